@@ -1,6 +1,10 @@
 # What building and running Varnex needs on Debian 12.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libcli11-dev fonts-wine fonts-liberation2
-  fonts-dejavu-core)
+  fonts-dejavu-core librsvg2-bin)
+
+# What making the packages needs beside that: the Debian build and its checker, the Windows
+# cross build, NSIS and zip.
+PACKAGE_PACKAGES=(debhelper dpkg-dev lintian googletest g++-mingw-w64-x86-64-posix nsis zip)
 
 # EnsurePackages NAME...: installs the Debian packages that are missing. As root it uses
 # apt-get; otherwise it prints the exact command and fails.

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user would, into a clean Debian 12 root: apt-get install of
+# the .deb, varnex-batch against the installed word lists, varnex started from its desktop
+# entry's Exec and Path and driven in the X server (a generated identity read back from the
+# clipboard), then a purge that must leave the root as it was.
+# Usage (as root, under an X server that accepts any client, e.g.
+#   xvfb-run -a -s "-ac -screen 0 1024x768x24"): DebianInstallTest.sh varnex_VERSION_ARCH.deb
+# The root is kept in build/debian-root between runs: the purge puts it back as it was.
+set -euo pipefail
+deb=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+root=$(realpath -m "$here/../../build/debian-root")
+
+Fail() { echo "FAIL: $*" >&2; exit 1; }
+InRoot() { timeout 600 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"; }
+# Apt: what it says is shown only when it fails (a root without init or /proc makes it chatty).
+Apt() {
+  local log
+  log=$(mktemp)
+  InRoot apt-get -y -q "$@" >"$log" 2>&1 || { cat "$log"; rm "$log"; return 1; }
+  rm "$log"
+}
+
+if [[ ! -x $root/usr/bin/apt-get ]]; then
+  rm -rf "$root"
+  # The machine's own package sources, so that the root sees the same Debian 12.
+  timeout 600 mmdebstrap --variant=apt --quiet bookworm "$root" /etc/apt/sources.list.d/*.sources
+fi
+export DEBIAN_FRONTEND=noninteractive
+if InRoot dpkg-query -W varnex >/dev/null 2>&1; then Apt purge --autoremove varnex; fi
+Apt update
+
+# What the root holds before: every path outside the package manager's own caches and logs.
+Snapshot() {
+  (cd "$root" && find . -xdev \( -path ./var/cache -o -path ./var/lib/apt/lists -o -path ./var/log \
+    -o -path ./tmp -o -path ./proc -o -path ./dev -o -path ./run \) -prune -o -print | sort)
+}
+before=$(Snapshot)
+packages_before=$(InRoot dpkg-query -W -f '${Package}\n' | sort)
+
+cp "$deb" "$root/tmp/"
+Apt install "./tmp/$(basename "$deb")" ||
+  Fail "apt-get install of the package failed"
+rm "$root/tmp/$(basename "$deb")"
+
+# varnex-batch against the installed lists.
+csv=$(InRoot varnex-batch -d /usr/share/varnex/wordlists -n 3 --seed 7 --no-progress) ||
+  Fail "varnex-batch did not run"
+python3 - "$csv" "$root/usr/share/varnex/wordlists/males.txt" \
+  "$root/usr/share/varnex/wordlists/females.txt" <<'PY' || Fail "varnex-batch's CSV is wrong"
+import csv, io, sys
+rows = list(csv.DictReader(io.StringIO(sys.argv[1])))
+names = set()
+for path in sys.argv[2:]:
+    names.update(open(path, encoding="utf-8").read().splitlines())
+assert len(rows) == 3, rows
+assert all(row["first_name"] in names for row in rows), rows
+PY
+for page in varnex varnex-batch; do
+  [[ -f $root/usr/share/man/man1/$page.1.gz ]] || Fail "no manual page $page(1)"
+done
+
+# The menu's way of starting it: Exec in the folder named by Path.
+entry="$root/usr/share/applications/org.varnex.Varnex.desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+folder=$(sed -n 's/^Path=//p' "$entry")
+[[ -f $root$folder/males.txt ]] || Fail "Path '$folder' holds no word lists"
+[[ -f $root/usr/share/icons/hicolor/256x256/apps/org.varnex.Varnex.png ]] || Fail "no icon"
+chroot "$root" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 \
+  sh -c 'cd "$1" && exec $2' sh "$folder" "$exec_line" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnex v3\.0$' | head -n 1) ||
+  Fail "no window titled 'Varnex v3.0'"
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+click 68 124 # Create Male Info
+click 100 40 # into the box
+xdotool key --window "$window" ctrl+a ctrl+c
+sleep 0.3
+text=$(timeout 5 xclip -selection clipboard -o) || Fail "nothing on the clipboard"
+echo "$text"
+first=${text%% *}
+tr -d '\r' <"$root$folder/males.txt" | grep -qxF -- "$first" || Fail "'$first' is not in males.txt"
+[[ $(wc -l <<<"$text") -eq 7 ]] || Fail "the box does not hold seven lines"
+click 216 156 # Exit
+timeout 10 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[[ $status -eq 0 ]] || Fail "exit code $status"
+
+Apt purge --autoremove varnex || Fail "purge failed"
+[[ $(InRoot dpkg-query -W -f '${Package}\n' | sort) == "$packages_before" ]] ||
+  Fail "the purge left packages behind"
+left=$(diff <(echo "$before") <(Snapshot)) || Fail "the purge left files behind or took some:
+$left"
+echo "passed"
