@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -251,6 +253,42 @@ TEST_F(Win32WindowsTest, AboutShowsCentredOkHidesRewindsAndTheLogoTurnsMeanwhile
   EXPECT_EQ(outer.top, 40);
   Press(GetFocus(), VK_SPACE);
   EXPECT_FALSE(IsWindowVisible(about));
+}
+
+TEST_F(Win32WindowsTest, OkLooksPressedWhileTheMouseHoldsItAndTheReleaseClicks) {
+  Click(Form1->Button4);
+  HWND ok = Handle(Form2->BitBtn1);
+  // Where the glyph's white letters are, within the face.
+  const auto letters = [ok] {
+    std::vector<POINT> white;
+    RECT face;
+    GetClientRect(ok, &face);
+    HDC dc = GetDC(ok);
+    for (LONG y = 4; y < face.bottom - 4; ++y) {
+      for (LONG x = 4; x < face.right - 4; ++x) {
+        if (GetPixel(dc, x, y) == RGB(255, 255, 255)) {
+          white.push_back({x, y});
+        }
+      }
+    }
+    ReleaseDC(ok, dc);
+    return white;
+  };
+  const std::vector<POINT> up = letters();
+  ASSERT_FALSE(up.empty());
+  SendMessageW(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  UpdateWindow(ok);
+  const std::vector<POINT> down = letters();
+  ASSERT_EQ(down.size(), up.size());
+  for (std::size_t i = 0; i < up.size(); ++i) {
+    EXPECT_EQ(down[i].x, up[i].x + 1);
+    EXPECT_EQ(down[i].y, up[i].y + 1);
+  }
+  EXPECT_TRUE(IsWindowVisible(Handle(Form2))) << "pressing is not yet clicking";
+  SendMessageW(ok, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(Handle(Form2)));
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(Win32WindowsTest, Label5StaysAboveTheLogoAndLabel4ShowsThroughIt) {
