@@ -23,8 +23,11 @@ Apt() {
 
 if [[ ! -x $root/usr/bin/apt-get ]]; then
   rm -rf "$root"
-  # The machine's own package sources, so that the root sees the same Debian 12.
-  timeout 600 mmdebstrap --variant=apt --quiet bookworm "$root" /etc/apt/sources.list.d/*.sources
+  # The machine's own package sources, so that the root sees the same Debian 12; systemd as
+  # init and the D-Bus system bus, with what they recommend, as on every installed system.
+  timeout 600 mmdebstrap --variant=minbase --include=systemd-sysv,dbus \
+    --aptopt='APT::Install-Recommends "true"' --quiet bookworm "$root" \
+    /etc/apt/sources.list.d/*.sources
 fi
 export DEBIAN_FRONTEND=noninteractive
 if InRoot dpkg-query -W varnex >/dev/null 2>&1; then Apt purge --autoremove varnex; fi
@@ -90,8 +93,9 @@ trap - EXIT
 [[ $status -eq 0 ]] || Fail "exit code $status"
 
 Apt purge --autoremove varnex || Fail "purge failed"
-[[ $(InRoot dpkg-query -W -f '${Package}\n' | sort) == "$packages_before" ]] ||
-  Fail "the purge left packages behind"
+left=$(diff <(echo "$packages_before") <(InRoot dpkg-query -W -f '${Package}\n' | sort)) ||
+  Fail "the purge left packages behind or took some:
+$left"
 left=$(diff <(echo "$before") <(Snapshot)) || Fail "the purge left files behind or took some:
 $left"
 echo "passed"
