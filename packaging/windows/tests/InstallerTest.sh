@@ -25,6 +25,8 @@ shortcut_file="$(Win cmd /c echo '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\P
 menu=$(dirname "$(UnixPath "$shortcut_file")")
 # What an earlier run that failed may have left in the test prefix.
 rm -rf "$programs" "$menu/Varnex.lnk"
+# The known folder for programs installed per user: Windows' own, and not Varnex's to remove.
+mkdir -p "$(dirname "$programs")"
 Win reg delete "$key" /f >/dev/null 2>&1 || true
 
 # The files of drive C: outside Windows' own folder and the temporary folders.
