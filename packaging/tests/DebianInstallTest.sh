@@ -9,6 +9,7 @@
 set -euo pipefail
 deb=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+source "$here/../../shell/tests/x-windows.sh"
 root=$(realpath -m "$here/../../build/debian-root")
 
 Fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -75,17 +76,12 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Varnex v3\.0$' | head -n 1) ||
   Fail "no window titled 'Varnex v3.0'"
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-click 68 124 # Create Male Info
-click 100 40 # into the box
-xdotool key --window "$window" ctrl+a ctrl+c
-sleep 0.3
-text=$(timeout 5 xclip -selection clipboard -o) || Fail "nothing on the clipboard"
+text=$(XIdentity "$window") || Fail "nothing on the clipboard"
 echo "$text"
 first=${text%% *}
 tr -d '\r' <"$root$folder/males.txt" | grep -qxF -- "$first" || Fail "'$first' is not in males.txt"
 [[ $(wc -l <<<"$text") -eq 7 ]] || Fail "the box does not hold seven lines"
-click 216 156 # Exit
+XClick "$window" 216 156 # Exit
 timeout 10 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
 status=0
 wait "$pid" || status=$?

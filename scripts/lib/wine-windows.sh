@@ -32,3 +32,15 @@ WineClick() {
   xdotool mousemove $((left + $2)) $((top + $3)) click 1
   sleep 0.3
 }
+
+# WineWaitForText TITLE CLASS: the text of that window's child, once it has one; prints
+# nothing after 10 seconds.
+WineWaitForText() {
+  local text
+  for _ in $(seq 1 50); do
+    text=$(WineText "$@")
+    [[ -n $text ]] && break
+    sleep 0.2
+  done
+  printf '%s' "$text"
+}

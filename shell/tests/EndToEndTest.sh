@@ -6,6 +6,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/word-lists.sh"
+source "$(dirname "$0")/x-windows.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
@@ -20,12 +21,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnex v3\.0$' 
 xprop -id "$window" WM_CLASS | grep -q '"Varnex"' || Fail "window class is not Varnex"
 
 # Window coordinates of the designed layout: centres of the controls.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-click 68 124                               # Create Male Info
-click 100 40                               # into the box
-xdotool key --window "$window" ctrl+a ctrl+c
-sleep 0.3
-text=$(timeout 5 xclip -selection clipboard -o) || Fail "nothing on the clipboard"
+click() { XClick "$window" "$1" "$2"; }
+text=$(XIdentity "$window") || Fail "nothing on the clipboard"
 echo "$text"
 pattern='^(Adam|Brian) (Smith|Jones)
 [1-9][0-9]{3} (Maple Ave|Oak St)

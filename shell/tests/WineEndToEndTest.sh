@@ -25,11 +25,7 @@ main=$(WineWaitFor "Varnex v3.0") || Fail "no window titled 'Varnex v3.0'"
 [[ $(cut -d' ' -f3-4 <<<"$main") == "265 177" ]] || Fail "client area $main, not 265 x 177"
 
 WineClick "$main" 68 124 # Create Male Info
-for _ in $(seq 1 50); do
-  text=$(WineText "Varnex v3.0" Edit)
-  [[ -n $text ]] && break
-  sleep 0.2
-done
+text=$(WineWaitForText "Varnex v3.0" Edit)
 printf '%s\n' "$text"
 pattern=$'^(Adam|Brian) (Smith|Jones)\r\n[1-9][0-9]{3} (Maple Ave|Oak St)\r\n'
 pattern+=$'(Springfield, IL 62701|Dayton, OH 45402)\r\n\r\n'

@@ -74,11 +74,7 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
 pid=$!
 main=$(WineWaitFor "Varnex v3.0") || Fail "no window titled 'Varnex v3.0'"
 WineClick "$main" 68 124 # Create Male Info
-for _ in $(seq 1 50); do
-  text=$(WineText "Varnex v3.0" Edit)
-  [[ -n $text ]] && break
-  sleep 0.2
-done
+text=$(WineWaitForText "Varnex v3.0" Edit)
 printf '%s\n' "$text"
 tr -d '\r' <"$folder/males.txt" | grep -qxF -- "${text%% *}" || Fail "the box does not start with a male name"
 [[ $(grep -c $'\r' <<<"$text") -eq 6 ]] || Fail "the box does not hold seven lines"

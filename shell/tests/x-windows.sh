@@ -1,0 +1,17 @@
+# Driving the Linux program's main window from outside in an X server, with xdotool and xclip.
+
+# XClick WINDOW X Y: a left click at (X, Y) of the window.
+XClick() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+# XIdentity WINDOW: presses "Create Male Info", then copies the whole box through the
+# clipboard and prints it; fails when nothing reaches the clipboard.
+XIdentity() {
+  XClick "$1" 68 124  # Create Male Info
+  XClick "$1" 100 40  # into the box
+  xdotool key --window "$1" ctrl+a ctrl+c
+  sleep 0.3
+  timeout 5 xclip -selection clipboard -o
+}
