@@ -13,6 +13,7 @@ RequestExecutionLevel user
 !define PUBLISHER "The Varnex project"
 
 Name "Varnex"
+BrandingText "Varnex ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Varnex"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -33,7 +34,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Varnex"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartVarnex
-!insertmacro MUI_PAGE_LICENSE "${FILES}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
