@@ -44,3 +44,13 @@ WineWaitForText() {
   done
   printf '%s' "$text"
 }
+
+# WineExit AREA PID: presses "Exit" in the main window at AREA and waits up to 20 seconds for
+# the program, started in the background as PID, to end; returns its exit code (124: it did not).
+WineExit() {
+  WineClick "$1" 216 156
+  timeout 20 tail --pid="$2" -f /dev/null || return 124
+  local status=0
+  wait "$2" || status=$?
+  return "$status"
+}

@@ -57,10 +57,8 @@ about=$(WineWaitFor "About") || Fail "no About window"
 WineClick "$about" 101 188 # OK
 WineWaitGone "About" || Fail "OK left the About window open"
 
-WineClick "$main" 216 156 # Exit
 status=0
-timeout 20 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
-wait "$pid" || status=$?
+WineExit "$main" "$pid" || status=$?
 pid=
-[[ $status -eq 0 ]] || Fail "exit code $status"
+[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
 echo "passed"

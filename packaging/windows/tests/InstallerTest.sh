@@ -78,12 +78,10 @@ text=$(WineWaitForText "Varnex v3.0" Edit)
 printf '%s\n' "$text"
 tr -d '\r' <"$folder/males.txt" | grep -qxF -- "${text%% *}" || Fail "the box does not start with a male name"
 [[ $(grep -c $'\r' <<<"$text") -eq 6 ]] || Fail "the box does not hold seven lines"
-WineClick "$main" 216 156 # Exit
-timeout 20 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
 status=0
-wait "$pid" || status=$?
+WineExit "$main" "$pid" || status=$?
 pid=
-[[ $status -eq 0 ]] || Fail "exit code $status"
+[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
 
 # The uninstaller runs a copy of itself from the temporary folder and returns at once: wait
 # for its last step, the uninstall entry's removal. A list the user added stays, with the
