@@ -291,6 +291,30 @@ TEST_F(Win32WindowsTest, OkLooksPressedWhileTheMouseHoldsItAndTheReleaseClicks) 
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(Win32WindowsTest, TheIconStandsAtItsOwnSizeOnThePanelAndOnEveryWindow) {
+  Click(Form1->Button4);
+  HWND about = Handle(Form2);
+  UpdateWindow(about);
+  HDC dc = GetDC(about);
+  // Icon pixel (x, y) lies at (16 + x, 16 + y): the panel at 8, the image at 8 within it.
+  const auto at = [dc](int x, int y) { return GetPixel(dc, 16 + x, 16 + y); };
+  const COLORREF white = RGB(255, 255, 255);
+  const COLORREF black = RGB(0, 0, 0);
+  EXPECT_EQ(at(2, 7), white) << "the card's left edge";
+  EXPECT_EQ(at(29, 7), white) << "the card's right edge, neither stretched nor centred";
+  EXPECT_EQ(at(30, 7), black) << "the outline";
+  EXPECT_EQ(at(0, 0), black) << "a transparent pixel shows the panel";
+  EXPECT_EQ(at(31, 7), black) << "a transparent pixel shows the panel";
+  EXPECT_EQ(at(32, 7), black) << "the image's 33rd column is the panel";
+  ReleaseDC(about, dc);
+  Click(Form2->BitBtn1);
+
+  for (HWND window : {Handle(Form1), about}) {
+    EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0);
+  }
+  EXPECT_NE(GetClassLongPtrW(ApplicationWindow(), GCLP_HICON), 0u) << "the taskbar entry's icon";
+}
+
 TEST_F(Win32WindowsTest, Label5StaysAboveTheLogoAndLabel4ShowsThroughIt) {
   Click(Form1->Button4);
   Form2->RxGIFAnimator1->SetAnimate(false);
