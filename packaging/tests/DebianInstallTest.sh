@@ -24,11 +24,15 @@ Apt() {
 
 if [[ ! -x $root/usr/bin/apt-get ]]; then
   rm -rf "$root"
-  # The machine's own package sources, so that the root sees the same Debian 12; systemd as
-  # init and the D-Bus system bus, with what they recommend, as on every installed system.
+  # The machine's own Debian sources, so that the root sees the same Debian 12 (mmdebstrap's
+  # default mirror where it has none); systemd as init and the D-Bus system bus, with what
+  # they recommend, as on every installed system.
+  sources=()
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources; do
+    [[ -s $file ]] && sources+=("$file")
+  done
   timeout 600 mmdebstrap --variant=minbase --include=systemd-sysv,dbus \
-    --aptopt='APT::Install-Recommends "true"' --quiet bookworm "$root" \
-    /etc/apt/sources.list.d/*.sources
+    --aptopt='APT::Install-Recommends "true"' --quiet bookworm "$root" "${sources[@]}"
 fi
 export DEBIAN_FRONTEND=noninteractive
 if InRoot dpkg-query -W varnex >/dev/null 2>&1; then Apt purge --autoremove varnex; fi
