@@ -85,12 +85,10 @@ echo "$text"
 first=${text%% *}
 tr -d '\r' <"$root$folder/males.txt" | grep -qxF -- "$first" || Fail "'$first' is not in males.txt"
 [[ $(wc -l <<<"$text") -eq 7 ]] || Fail "the box does not hold seven lines"
-XClick "$window" 216 156 # Exit
-timeout 10 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
 status=0
-wait "$pid" || status=$?
+XExit "$window" "$pid" || status=$?
 trap - EXIT
-[[ $status -eq 0 ]] || Fail "exit code $status"
+[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
 
 Apt purge --autoremove varnex || Fail "purge failed"
 left=$(diff <(echo "$packages_before") <(InRoot dpkg-query -W -f '${Package}\n' | sort)) ||

@@ -54,3 +54,35 @@ WineExit() {
   wait "$2" || status=$?
   return "$status"
 }
+
+# WineMaleIdentityIn FOLDER PROGRAM: starts PROGRAM (a varnex.exe) in FOLDER, as a shortcut or
+# Explorer would, presses "Create Male Info", prints the box's text and presses "Exit". Fails,
+# saying why on standard error, unless the box holds seven lines starting with a first name
+# from FOLDER's males.txt and the program ends with exit code 0.
+WineMaleIdentityIn() {
+  local pid main text status=0
+  (cd "$1" && exec /usr/lib/wine/wine64 "$2") &
+  pid=$!
+  if ! main=$(WineWaitFor "Varnex v3.0"); then
+    kill "$pid" 2>/dev/null
+    echo "no window titled 'Varnex v3.0'" >&2
+    return 1
+  fi
+  WineClick "$main" 68 124 # Create Male Info
+  text=$(WineWaitForText "Varnex v3.0" Edit)
+  printf '%s\n' "$text"
+  WineExit "$main" "$pid" || status=$?
+  if ((status == 124)); then kill "$pid" 2>/dev/null; fi
+  if ! tr -d '\r' <"$1/males.txt" | grep -qxF -- "${text%% *}"; then
+    echo "the box does not start with a male name" >&2
+    return 1
+  fi
+  if [[ $(grep -c $'\r' <<<"$text") -ne 6 ]]; then
+    echo "the box does not hold seven lines" >&2
+    return 1
+  fi
+  if ((status != 0)); then
+    echo "Exit ended the program with $status (124: it did not end)" >&2
+    return 1
+  fi
+}

@@ -40,8 +40,6 @@ xdotool mousemove --window "$about" 101 188 click 1 # OK
 sleep 0.5
 if xdotool search --onlyvisible --name '^About$' >/dev/null; then Fail "OK left the About window open"; fi
 
-click 216 156                              # Exit
 status=0
-timeout 10 tail --pid="$pid" -f /dev/null || Fail "Exit did not end the program"
-wait "$pid" || status=$?
-[[ $status -eq 0 ]] || Fail "exit code $status"
+XExit "$window" "$pid" || status=$?
+[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"

@@ -15,3 +15,13 @@ XIdentity() {
   sleep 0.3
   timeout 5 xclip -selection clipboard -o
 }
+
+# XExit WINDOW PID: presses "Exit" and waits up to 10 seconds for the program, started in the
+# background as PID, to end; returns its exit code (124: it did not).
+XExit() {
+  XClick "$1" 216 156
+  timeout 10 tail --pid="$2" -f /dev/null || return 124
+  local status=0
+  wait "$2" || status=$?
+  return "$status"
+}

@@ -68,20 +68,7 @@ rows=$(cd "$folder" && timeout 60 "$wine" "$programs/varnex-batch.exe" -n 3 --se
 [[ $rows -eq 4 ]] || Fail "varnex-batch.exe wrote $rows lines, not a header and 3 people"
 
 # The program as the shortcut starts it: in the word-list folder.
-pid=
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
-(cd "$folder" && exec "$wine" "$programs/varnex.exe") &
-pid=$!
-main=$(WineWaitFor "Varnex v3.0") || Fail "no window titled 'Varnex v3.0'"
-WineClick "$main" 68 124 # Create Male Info
-text=$(WineWaitForText "Varnex v3.0" Edit)
-printf '%s\n' "$text"
-tr -d '\r' <"$folder/males.txt" | grep -qxF -- "${text%% *}" || Fail "the box does not start with a male name"
-[[ $(grep -c $'\r' <<<"$text") -eq 6 ]] || Fail "the box does not hold seven lines"
-status=0
-WineExit "$main" "$pid" || status=$?
-pid=
-[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
+WineMaleIdentityIn "$folder" "$programs/varnex.exe" || Fail "the installed varnex.exe, as above"
 
 # The uninstaller runs a copy of itself from the temporary folder and returns at once: wait
 # for its last step, the uninstall entry's removal. A list the user added stays, with the

@@ -8,10 +8,8 @@ zip=$(realpath "$1")
 WINE_WINDOW_TEXT=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/../../../scripts/lib/wine-windows.sh"
-wine=/usr/lib/wine/wine64
 work=$(mktemp -d)
-pid=
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -23,15 +21,5 @@ for file in varnex.exe varnex-batch.exe LICENSE.txt males.txt females.txt last.t
   [[ -f $folder/$file ]] || Fail "no $file beside the programs"
 done
 
-(cd "$folder" && exec "$wine" varnex.exe) &
-pid=$!
-main=$(WineWaitFor "Varnex v3.0") || Fail "no window titled 'Varnex v3.0'"
-WineClick "$main" 68 124 # Create Male Info
-text=$(WineWaitForText "Varnex v3.0" Edit)
-printf '%s\n' "$text"
-tr -d '\r' <"$folder/males.txt" | grep -qxF -- "${text%% *}" || Fail "the box does not start with a male name"
-status=0
-WineExit "$main" "$pid" || status=$?
-pid=
-[[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
+WineMaleIdentityIn "$folder" varnex.exe || Fail "varnex.exe where the zip unpacks, as above"
 echo "passed"
