@@ -58,6 +58,10 @@ void BatchWordLists::Check(NamedList& named, FormatKind format) {
       named.bytes.bytes.set(static_cast<unsigned char>(byte));
     }
     named.bytes.blankAtEnds = named.bytes.blankAtEnds || HasBlankAtEnds(entry);
+    named.bytes.nonText = named.bytes.nonText || LoaderReadsAsNonText(entry);
+    named.bytes.longestCharacters =
+        std::max(named.bytes.longestCharacters, Utf8CharacterCount(entry));
+    named.bytes.longestBytes = std::max(named.bytes.longestBytes, entry.size());
     if (FormatNeedsUtf8(format)) {
       if (const std::size_t bad = FirstInvalidUtf8Byte(entry); bad != std::string_view::npos) {
         static constexpr char kHex[] = "0123456789ABCDEF";
@@ -79,28 +83,41 @@ IdentityLists BatchWordLists::Lists(const NamedList& firstNames) const {
 }
 
 std::vector<ColumnBytes> BatchWordLists::Bytes() const {
-  ColumnBytes firstNames = males_.bytes; // the initial of the e-mail too
-  firstNames |= females_.bytes;
-  const auto digits = [] {
-    ColumnBytes fixed;
-    for (const char byte : std::string_view("0123456789 -/@")) {
-      fixed.bytes.set(static_cast<unsigned char>(byte));
-    }
-    return fixed;
-  }();
-  std::vector<ColumnBytes> columns(AllColumns().size(), digits);
-  const auto add = [&](Column column, const ColumnBytes& bytes) {
-    columns[static_cast<std::size_t>(column)] |= bytes;
+  const auto fixed = [](std::string_view bytes, std::size_t longest) {
+    ColumnBytes part;
+    part.bytes = ByteSet(bytes);
+    part.longestCharacters = longest;
+    part.longestBytes = longest;
+    return part;
   };
-  add(Column::FirstName, firstNames);
-  add(Column::LastName, lastNames_.bytes);
-  add(Column::StreetAddress, streets_.bytes);
-  add(Column::City, cities_.bytes);
-  add(Column::AreaCode, areaCodes_.bytes);
-  add(Column::Phone, areaCodes_.bytes);
-  for (const ColumnBytes* part : {static_cast<const ColumnBytes*>(&firstNames), &lastNames_.bytes,
-                                  &domains_.bytes, &extensions_.bytes}) {
-    add(Column::Email, *part);
+  ColumnBytes firstNames = males_.bytes;
+  firstNames |= females_.bytes;
+  ColumnBytes initial = firstNames; // one character, none for an empty first name
+  initial.longestCharacters = std::min<std::size_t>(initial.longestCharacters, 1);
+  initial.longestBytes = std::min<std::size_t>(initial.longestBytes, 4);
+  initial.nonText = false;
+
+  std::vector<ColumnBytes> columns(AllColumns().size());
+  const auto column = [&](Column c) -> ColumnBytes& {
+    return columns[static_cast<std::size_t>(c)];
+  };
+  column(Column::Id) = fixed("0123456789", 20);
+  column(Column::Sex) = fixed("femal", 6);
+  column(Column::FirstName) = firstNames;
+  column(Column::LastName) = lastNames_.bytes;
+  (column(Column::StreetAddress) = fixed("0123456789 ", 5)) += streets_.bytes;
+  column(Column::City) = cities_.bytes;
+  column(Column::AreaCode) = areaCodes_.bytes;
+  (column(Column::Phone) = areaCodes_.bytes) += fixed(" 0123456789-", 9);
+  for (const ColumnBytes& part :
+       {initial, lastNames_.bytes, fixed("@", 1), domains_.bytes, extensions_.bytes}) {
+    column(Column::Email) += part;
+  }
+  column(Column::BirthDate) = fixed("0123456789-", 10);
+  column(Column::BirthDateUs) = fixed("0123456789/", 8);
+  // Parts joined into one value are not loader words on their own.
+  for (const Column c : {Column::StreetAddress, Column::Phone, Column::Email}) {
+    column(c).nonText = false;
   }
   return columns;
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kNames = {
-    "sex",       "first_name", "last_name", "street_address", "city",
-    "area_code", "phone",      "email",     "birth_date",     "birth_date_us",
+constexpr std::array<std::string_view, 11> kNames = {
+    "id",        "sex",   "first_name", "last_name",  "street_address", "city",
+    "area_code", "phone", "email",      "birth_date", "birth_date_us",
 };
 
 std::string NameList() {
@@ -23,6 +23,13 @@ std::string NameList() {
 }
 
 } // namespace
+
+bool LoaderReadsAsNonText(std::string_view text) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return text.empty() || text == "\\." ||
+         (text.size() == 4 && upper(text[0]) == 'N' && upper(text[1]) == 'U' &&
+          upper(text[2]) == 'L' && upper(text[3]) == 'L');
+}
 
 std::string_view ColumnName(Column column) { return kNames[static_cast<std::size_t>(column)]; }
 

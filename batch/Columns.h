@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <string_view>
 #include <vector>
 
 // The columns a record can have, in their default order.
 enum class Column {
+  Id,
   Sex,
   FirstName,
   LastName,
@@ -26,16 +28,37 @@ inline bool HasBlankAtEnds(std::string_view text) {
   return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
+// Whether a bulk loader reads the text as something other than text unless it is quoted: an
+// empty field (NULL to PostgreSQL), the word NULL (to MariaDB) or \. (the end of COPY data).
+bool LoaderReadsAsNonText(std::string_view text);
+
 // What the values of a column can hold: every byte that occurs in the word-list entries behind
-// it, and whether one of those entries starts or ends with a blank. The formats skip escaping
-// for columns that cannot need it.
+// it, whether one of those entries starts or ends with a blank or is one a loader misreads, and
+// the most characters (UTF-8 sequences) and bytes a value can have. The formats skip escaping for
+// columns that cannot need it; SQL sizes its columns by the longest value.
 struct ColumnBytes {
   std::bitset<256> bytes;
   bool blankAtEnds = false;
+  bool nonText = false;
+  std::size_t longestCharacters = 0;
+  std::size_t longestBytes = 0;
 
+  // Adds what the value can hold when it can be the other column's value instead.
   ColumnBytes& operator|=(const ColumnBytes& other) {
     bytes |= other.bytes;
     blankAtEnds = blankAtEnds || other.blankAtEnds;
+    nonText = nonText || other.nonText;
+    longestCharacters = std::max(longestCharacters, other.longestCharacters);
+    longestBytes = std::max(longestBytes, other.longestBytes);
+    return *this;
+  }
+  // Adds what another part of the same value can hold: its characters come on top.
+  ColumnBytes& operator+=(const ColumnBytes& part) {
+    bytes |= part.bytes;
+    blankAtEnds = blankAtEnds || part.blankAtEnds;
+    nonText = nonText || part.nonText;
+    longestCharacters += part.longestCharacters;
+    longestBytes += part.longestBytes;
     return *this;
   }
 };

@@ -19,8 +19,14 @@ constexpr const char* kDescription =
     "exactly, whatever the number of threads.";
 
 constexpr const char* kFooter = R"(Fields (columns of csv, tsv, jsonl, json and sql):
-  sex, first_name, last_name, street_address, city, area_code, phone, email,
-  birth_date (1969-03-07), birth_date_us (3/7/69)
+  id (1, 2, ...: the key), sex, first_name, last_name, street_address, city,
+  area_code, phone, email, birth_date (1969-03-07), birth_date_us (3/7/69)
+
+SQL: one transaction that creates the table if it is missing and fills it.
+  Without --dialect, standard SQL that PostgreSQL and SQLite read.
+  postgresql  for psql: a COPY block (INSERTs with --inserts), stops at an error
+  mysql       for mysql or mariadb (also: --dialect mariadb)
+  sqlite      for sqlite3, stops at an error
 
 Word lists: males.txt, females.txt, last.txt, cities.txt, areas.txt, streets.txt,
 domains.txt and dom_exts.txt, one entry per line, read once from the --lists folder.
@@ -31,7 +37,9 @@ output failed, 2 the command line is wrong.
 Examples:
   varnex-batch -n 1000000 -o people.csv
   varnex-batch -n 5 -f jsonl --fields first_name,last_name,email --seed 42
-  varnex-batch -n 100000 -f sql --table customers -d ~/my-lists | sqlite3 test.db)";
+  varnex-batch -n 100000 -f sql --dialect sqlite -d ~/my-lists | sqlite3 test.db
+  varnex-batch -n 1000000 -f sql --dialect postgresql | psql mydb
+)";
 
 template <class Number> Number ParseNumber(const std::string& text, const char* option) {
   Number value{};
@@ -75,6 +83,8 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   std::string fields;
   bool noHeader = false;
   std::string table = "identities";
+  std::string dialect;
+  bool inserts = false;
   std::string lists = ".";
   std::string output;
   std::string threads;
@@ -94,8 +104,14 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
       ->check(CLI::IsMember({"text", "csv", "tsv", "jsonl", "json", "sql"}).description(""));
   app.add_option("--fields", fields, "Columns to write, in this order: a,b,c")->type_name("LIST");
   app.add_flag("--no-header", noHeader, "csv and tsv: no row of column names");
-  app.add_option("--table", table, "sql: the table to fill (default identities)")
+  app.add_option("--table", table,
+                 "sql: the table to fill, NAME or SCHEMA.NAME\n(default identities)")
       ->type_name("NAME");
+  app.add_option("--dialect", dialect,
+                 "sql: postgresql, mysql, mariadb or sqlite\n(default: standard SQL)")
+      ->type_name("DB")
+      ->check(CLI::IsMember({"postgresql", "mysql", "mariadb", "sqlite"}).description(""));
+  app.add_flag("--inserts", inserts, "sql, postgresql: INSERT statements, not COPY");
   app.add_option("-d,--lists", lists, "Folder of the word lists (default: this one)")
       ->type_name("DIR");
   app.add_option("-o,--output", output, "Write to FILE, replaced only if the run succeeds")
@@ -144,11 +160,19 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   if (app.count("--table") > 0 && kind != FormatKind::Sql) {
     throw EUsageError("--table: only the sql format has a table");
   }
-  if (table.empty()) {
-    throw EUsageError("--table: the name is empty");
+  if (app.count("--dialect") > 0 && kind != FormatKind::Sql) {
+    throw EUsageError("--dialect: only the sql format has a dialect");
+  }
+  settings.format.dialect = dialect.empty() ? SqlDialect::Standard : ParseSqlDialect(dialect);
+  if (inserts && settings.format.dialect != SqlDialect::PostgreSql) {
+    throw EUsageError("--inserts: only --dialect postgresql writes COPY; the others write INSERTs");
+  }
+  if (kind == FormatKind::Sql) {
+    CheckTableName(settings.format.dialect, table);
   }
   settings.format.header = !noHeader;
   settings.format.table = table;
+  settings.format.inserts = inserts;
 
   if (showProgress && progressOff) {
     throw EUsageError("--progress and --no-progress: choose one");

@@ -11,7 +11,12 @@ public:
                   const std::vector<ColumnBytes>& columnBytes)
       : separator_(separator), lineEnd_(separator == ',' ? "\r\n" : "\n"),
         columns_(options.columns), header_(options.header),
-        mayNeedQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet(",\""), true)) {}
+        mayNeedQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet(",\""), true)) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      mayNeedQuotes_[i] =
+          mayNeedQuotes_[i] || columnBytes[static_cast<std::size_t>(columns_[i])].nonText;
+    }
+  }
 
   void AppendHeader(std::string& out) override {
     if (!header_) {
@@ -44,15 +49,17 @@ public:
   void AppendFooter(std::uint64_t, std::string&) override {}
 
 private:
-  // A field is quoted only when it holds a comma or a double quote or starts or ends with a
-  // blank. The opening quote goes in first and comes out again if the field does not need it:
-  // a column that can need quotes mostly does (every "City, ST ZIP" line).
+  // A field is quoted only when it holds a comma or a double quote, starts or ends with a
+  // blank, or is one that bulk loaders read as NULL or the end of the data unless quoted (empty,
+  // NULL, \.). The opening quote goes in first and comes out again if the field does not need
+  // it: a column that can need quotes mostly does (every "City, ST ZIP" line).
   void AppendCsvField(Column column, const Record& record, RecordBuffer& out) {
     out += '"';
     const std::size_t start = out.Size();
     AppendColumnValue(column, record, out);
     const std::string_view field = out.Tail(start);
-    if (!HoldsAny<false, ',', '"'>(field) && !HasBlankAtEnds(field)) {
+    if (!HoldsAny<false, ',', '"'>(field) && !HasBlankAtEnds(field) &&
+        !LoaderReadsAsNonText(field)) {
       out.Erase(start - 1);
       return;
     }

@@ -40,7 +40,9 @@ public:
       : array_(array), columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) + "\":\"");
+      const bool number = columns_[i] == Column::Id;
+      keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) +
+                      (number ? "\":" : "\":\""));
     }
   }
 
@@ -57,6 +59,10 @@ public:
     }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       out += keys_[i];
+      if (columns_[i] == Column::Id) {
+        AppendColumnValue(Column::Id, record, out);
+        continue;
+      }
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
       if (mayNeedEscapes_[i] && HoldsAny<true, '"', '\\'>(out.Tail(start))) {
@@ -82,7 +88,8 @@ private:
   bool array_;
   std::vector<Column> columns_;
   std::vector<bool> mayNeedEscapes_;
-  std::vector<std::string> keys_; // what comes before each value: {"name":" or ,"name":"
+  std::vector<std::string> keys_; // what comes before each value: {"name":" or ,"name":" (no
+                                  // quote before the id, which is a number)
   std::string field_;
 };
 

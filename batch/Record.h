@@ -7,6 +7,7 @@
 // the loaded lists. Serves as the generator's writer. The e-mail's mailbox is the initial and
 // the last name, lower-cased when it is written.
 struct Record {
+  std::uint64_t id = 0; // the identity's index in its run, plus one
   bool male = true;
   std::string_view firstName;
   std::string_view lastName;

@@ -14,7 +14,9 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
   case FormatKind::Json:
     return MakeJsonFormat(true, options, columnBytes);
   case FormatKind::Sql:
-    return MakeSqlFormat(options, columnBytes);
+    return options.dialect == SqlDialect::PostgreSql && !options.inserts
+               ? MakeCopyFormat(options, columnBytes)
+               : MakeSqlFormat(options, columnBytes);
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "batch/Columns.h"
 #include "batch/Record.h"
 #include "batch/RecordBuffer.h"
+#include "batch/SqlDialect.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,8 @@ struct FormatOptions {
   std::vector<Column> columns = AllColumns();
   bool header = true;
   std::string table = "identities";
+  SqlDialect dialect = SqlDialect::Standard;
+  bool inserts = false; // PostgreSQL: INSERT statements instead of a COPY block
 };
 
 // Turns records into the bytes of one output format. What a record looks like may depend on
@@ -62,3 +65,5 @@ std::unique_ptr<RecordFormat> MakeJsonFormat(bool array, const FormatOptions& op
                                              const std::vector<ColumnBytes>& columnBytes);
 std::unique_ptr<RecordFormat> MakeSqlFormat(const FormatOptions& options,
                                             const std::vector<ColumnBytes>& columnBytes);
+std::unique_ptr<RecordFormat> MakeCopyFormat(const FormatOptions& options,
+                                             const std::vector<ColumnBytes>& columnBytes);

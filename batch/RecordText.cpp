@@ -65,6 +65,12 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
 
 void AppendColumnValue(Column column, const Record& r, RecordBuffer& out) {
   switch (column) {
+  case Column::Id: {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, r.id).ptr;
+    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+    break;
+  }
   case Column::Sex:
     out += r.male ? "male" : "female";
     break;

@@ -1,84 +1,101 @@
 #include "batch/ByteScan.h"
 #include "batch/RecordFormat.h"
 #include "batch/RecordText.h"
+#include "batch/SqlDialect.h"
+
+#include <algorithm>
 
 namespace {
 
-// Rows per INSERT: large enough to load fast, small enough for every database's limits.
-constexpr std::uint64_t kRowsPerInsert = 500;
+// No statement grows past this, so that every server and client takes it (MariaDB's packet
+// limit is 16 MiB) however long the entries; only a single row longer than this is alone in a
+// longer one.
+constexpr std::size_t kLongestStatement = 1 << 20;
+// Rows per INSERT when rows are short: as fast to load as more.
+constexpr std::uint64_t kMostRowsPerInsert = 500;
 
-template <class Out> void AppendQuoted(std::string_view text, char quote, Out& out) {
-  out += quote;
+// Appends text as the inside of a string: a quote is doubled, and MySQL's backslash escapes
+// are escaped too (Ctrl-Z as \Z, which some clients take for the end of the file). A doubled
+// quote, not \', ends no string early even where a server ignores backslashes.
+template <bool mySql> void AppendEscaped(std::string_view text, RecordBuffer& out) {
   for (const char c : text) {
-    if (c == quote) {
-      out += quote;
+    if (c == '\'') {
+      out += '\'';
+    } else if (mySql && c == '\\') {
+      out += '\\';
+    } else if (mySql && c == '\x1A') {
+      out += "\\Z";
+      continue;
     }
     out += c;
   }
-  out += quote;
 }
 
-// A table created if it is missing, then the rows in multi-row INSERT statements, all in one
-// transaction.
+// The table created if it is missing, then the rows in multi-row INSERT statements, all in one
+// transaction, in the dialect's quoting.
 class SqlFormat : public RecordFormat {
 public:
   SqlFormat(const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
-      : columns_(options.columns),
-        mayHoldQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet("'"), false)) {
-    AppendQuoted(options.table, '"', table_);
+      : dialect_(options.dialect), columns_(options.columns),
+        mayNeedEscapes_(ColumnsThatMayHold(
+            options, columnBytes, ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
+        start_(SqlScriptStart(dialect_, options.table, columns_, columnBytes)) {
+    std::string columnList;
+    std::size_t longestRow = 4; // (, ), and the ,\n before it
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      columnList_ += i == 0 ? "" : ", ";
-      AppendQuoted(ColumnName(columns_[i]), '"', columnList_);
+      columnList += (i == 0 ? "" : ", ") + QuoteSqlName(dialect_, ColumnName(columns_[i]));
+      longestRow += 2 * columnBytes[static_cast<std::size_t>(columns_[i])].longestBytes + 4;
     }
-    insert_ = "INSERT INTO " + table_ + " (" + columnList_ + ") VALUES\n(";
+    insert_ =
+        "INSERT INTO " + QuoteSqlName(dialect_, options.table) + " (" + columnList + ") VALUES\n(";
+    const std::size_t room = kLongestStatement - insert_.size() - 2;
+    rowsPerInsert_ = std::clamp<std::uint64_t>(room / longestRow, 1, kMostRowsPerInsert);
   }
 
-  void AppendHeader(std::string& out) override {
-    out += "CREATE TABLE IF NOT EXISTS " + table_ + " (";
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      out += i == 0 ? "\n  " : ",\n  ";
-      AppendQuoted(ColumnName(columns_[i]), '"', out);
-      out += " TEXT";
-    }
-    out += "\n);\nBEGIN;\n";
-  }
+  void AppendHeader(std::string& out) override { out += start_; }
 
   void AppendRecord(std::uint64_t index, std::uint64_t count, const Record& record,
                     RecordBuffer& out) override {
-    if (index % kRowsPerInsert == 0) {
-      out += insert_;
-    } else {
-      out += ",\n(";
-    }
+    out += index % rowsPerInsert_ == 0 ? std::string_view(insert_) : ",\n(";
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (i > 0) {
         out += ", ";
       }
+      if (columns_[i] == Column::Id) {
+        AppendColumnValue(Column::Id, record, out);
+        continue;
+      }
       out += '\'';
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
-      if (mayHoldQuotes_[i] && HoldsAny<false, '\''>(out.Tail(start))) {
+      if (mayNeedEscapes_[i] && NeedsEscapes(out.Tail(start))) {
         field_.assign(out.Tail(start));
-        out.Truncate(start - 1);
-        AppendQuoted(field_, '\'', out);
-      } else {
-        out += '\'';
+        out.Truncate(start);
+        dialect_ == SqlDialect::MySql ? AppendEscaped<true>(field_, out)
+                                      : AppendEscaped<false>(field_, out);
       }
+      out += '\'';
     }
     out += ')';
-    if (index % kRowsPerInsert == kRowsPerInsert - 1 || index + 1 == count) {
+    if (index % rowsPerInsert_ == rowsPerInsert_ - 1 || index + 1 == count) {
       out += ";\n";
     }
   }
 
-  void AppendFooter(std::uint64_t, std::string& out) override { out += "COMMIT;\n"; }
+  void AppendFooter(std::uint64_t, std::string& out) override { out += SqlScriptEnd(); }
 
 private:
+  bool NeedsEscapes(std::string_view field) const {
+    return dialect_ == SqlDialect::MySql ? HoldsAny<false, '\'', '\\', 0x1A>(field)
+                                         : HoldsAny<false, '\''>(field);
+  }
+
+  SqlDialect dialect_;
   std::vector<Column> columns_;
-  std::vector<bool> mayHoldQuotes_;
-  std::string table_;
-  std::string columnList_;
+  std::vector<bool> mayNeedEscapes_;
+  std::string start_;
   std::string insert_;
+  std::uint64_t rowsPerInsert_ = 1;
   std::string field_;
 };
 

@@ -32,7 +32,7 @@ TRICKY_LISTS = {
     "dom_exts.txt": "com\r\nnet\r\norg\r\n",
 }
 
-FIELDS = ["sex", "first_name", "last_name", "street_address", "city", "area_code", "phone",
+FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code", "phone",
           "email", "birth_date", "birth_date_us"]
 
 
@@ -88,8 +88,9 @@ class Fixture(unittest.TestCase):
         self.assertTrue(all(line == "" for line in lines[7::8]))
         self.assertEqual(len(rows), count)
         self.assertEqual(len(identities), count)
-        for row, identity in zip(rows, identities):
+        for index, (row, identity) in enumerate(zip(rows, identities)):
             self.assertEqual(list(row), FIELDS)
+            self.assertEqual(row["id"], index + 1)
             self.assertEqual(identity, [
                 row["first_name"] + " " + row["last_name"], row["street_address"], row["city"],
                 "", "Phone: " + row["phone"], "E-Mail: " + row["email"],
@@ -103,7 +104,7 @@ class Fixture(unittest.TestCase):
 class BatchTest(Fixture):
     def test_every_format_reads_back_the_same_rows(self):
         rows = self.reference(600, "11")
-        values = [[row[f] for f in FIELDS] for row in rows]
+        values = [[str(row[f]) for f in FIELDS] for row in rows]
         common = ("-n", "600", "--seed", "11")
 
         raw_csv = self.batch(*common, "-f", "csv")
@@ -111,8 +112,9 @@ class BatchTest(Fixture):
         self.assertNotIn(b"\n", raw_csv.replace(b"\r\n", b""))
         table = list(csv.reader(io.StringIO(raw_csv.decode("utf-8"), newline="")))
         self.assertEqual(table, [FIELDS] + values)
-        def quoted(field):  # only when it holds a comma or a quote or has blanks at its ends
-            needs = any(c in field for c in ',"') or field != field.strip(" \t")
+        def quoted(field):  # a comma, a quote, blanks at the ends, or what loaders misread
+            needs = (any(c in field for c in ',"') or field != field.strip(" \t") or
+                     field.upper() in ("", "NULL", "\\."))
             return '"%s"' % field.replace('"', '""') if needs else field
         self.assertEqual(raw_csv.decode("utf-8").split("\r\n")[1:-1],
                          [",".join(quoted(f) for f in row) for row in values])
@@ -134,7 +136,7 @@ class BatchTest(Fixture):
         subprocess.run(["sqlite3", database, ".import --csv %s imported" % csv_file],
                        check=True, timeout=TIMEOUT)
         with sqlite3.connect(database) as db:
-            self.assertEqual([list(r) for r in db.execute(
+            self.assertEqual([[str(v) for v in r] for r in db.execute(
                 'SELECT * FROM "my ""people""" ORDER BY rowid')], values)
             self.assertEqual([list(r) for r in db.execute(
                 "SELECT * FROM imported ORDER BY rowid")], values)

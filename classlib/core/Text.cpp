@@ -1,5 +1,6 @@
 #include "classlib/core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #ifdef _WIN32
@@ -71,6 +72,12 @@ std::string_view FirstCharacter(std::string_view text, bool utf8) {
   }
   const std::size_t sequence = utf8 ? Utf8SequenceLength(text) : 0;
   return text.substr(0, sequence == 0 ? 1 : sequence);
+}
+
+std::size_t Utf8CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 std::size_t FirstInvalidUtf8Byte(std::string_view text) {

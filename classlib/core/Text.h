@@ -19,6 +19,9 @@ std::string_view FirstCharacter(std::string_view text, bool utf8);
 // sequence, or std::string_view::npos when the whole text is UTF-8.
 std::size_t FirstInvalidUtf8Byte(std::string_view text);
 
+// The number of UTF-8 sequences in text: the bytes that do not continue a sequence.
+std::size_t Utf8CharacterCount(std::string_view text);
+
 // Whether 8-bit text on this system is UTF-8: always on Linux, on Windows when the ANSI
 // code page is 65001.
 bool SystemCodePageIsUtf8();
