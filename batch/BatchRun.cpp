@@ -50,7 +50,7 @@ private:
       // The initial is a whole UTF-8 character where the text is UTF-8: always in the formats
       // that carry only UTF-8, otherwise where the system's code page is.
       const bool utf8 = SystemCodePageIsUtf8() || FormatNeedsUtf8(settings_.format.kind);
-      RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8);
+      RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8, settings_.style);
       const auto format = MakeRecordFormat(settings_.format, columnBytes_);
       Record record;
       RecordBuffer buffer;
@@ -61,7 +61,7 @@ private:
         buffer.Clear();
         for (std::uint64_t i = begin; i < end; ++i) {
           buffer.Reserve(room_);
-          maker.Make(i, record);
+          maker.Make(settings_.start + i, record);
           format->AppendRecord(i, settings_.count, record, buffer);
         }
         HandOn(stretch, buffer);
@@ -135,7 +135,7 @@ private:
 
 void RunBatch(const BatchWordLists& lists, const RunSettings& settings, Output& output,
               Progress& progress) {
-  const std::vector<ColumnBytes> columnBytes = lists.Bytes();
+  const std::vector<ColumnBytes> columnBytes = lists.Bytes(settings.style);
   const auto format = MakeRecordFormat(settings.format, columnBytes);
   std::string text;
   format->AppendHeader(text);

@@ -9,9 +9,11 @@
 
 struct RunSettings {
   std::uint64_t count = 10;
+  std::uint64_t start = 0; // the index of the first identity written
   std::uint64_t seed = 0;
   Sex sex = Sex::Mixed;
   FormatOptions format;
+  RecordStyle style;
   unsigned threads = 1;
 };
 

@@ -82,7 +82,7 @@ IdentityLists BatchWordLists::Lists(const NamedList& firstNames) const {
                        streets_.list,   domains_.list,   extensions_.list};
 }
 
-std::vector<ColumnBytes> BatchWordLists::Bytes() const {
+std::vector<ColumnBytes> BatchWordLists::Bytes(const RecordStyle& style) const {
   const auto fixed = [](std::string_view bytes, std::size_t longest) {
     ColumnBytes part;
     part.bytes = ByteSet(bytes);
@@ -110,7 +110,8 @@ std::vector<ColumnBytes> BatchWordLists::Bytes() const {
   column(Column::AreaCode) = areaCodes_.bytes;
   (column(Column::Phone) = areaCodes_.bytes) += fixed(" 0123456789-", 9);
   for (const ColumnBytes& part :
-       {initial, lastNames_.bytes, fixed("@", 1), domains_.bytes, extensions_.bytes}) {
+       {initial, lastNames_.bytes, fixed("0123456789", style.uniqueEmails ? 21 : 0), fixed("@", 1),
+        domains_.bytes, extensions_.bytes}) {
     column(Column::Email) += part;
   }
   column(Column::BirthDate) = fixed("0123456789-", 10);

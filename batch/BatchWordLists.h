@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/Record.h"
 #include "batch/RecordFormat.h"
 #include "identity/ComposeIdentity.h"
 
@@ -29,8 +30,8 @@ public:
   IdentityLists Male() const { return Lists(males_); }
   IdentityLists Female() const { return Lists(females_); }
   std::size_t LongestEntry() const { return longestEntry_; }
-  // What each column (indexed by Column) can hold.
-  std::vector<ColumnBytes> Bytes() const;
+  // What each column (indexed by Column) can hold when records are written in this style.
+  std::vector<ColumnBytes> Bytes(const RecordStyle& style) const;
 
 private:
   struct NamedList {

@@ -77,6 +77,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   app.get_formatter()->column_width(24);
 
   std::string count = "10";
+  std::string start = "0";
+  bool fictionalPhones = false;
+  bool uniqueEmails = false;
   std::string sex = "mixed";
   std::string seed;
   std::string format = "csv";
@@ -92,6 +95,10 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   bool progressOff = false;
 
   app.add_option("-n,--count", count, "People to make (default 10)")->type_name("N");
+  app.add_option("--start", start,
+                 "Begin at identity K of the run (id K+1): parts made\n"
+                 "with --start and --no-header join into one run")
+      ->type_name("K");
   app.add_option("--sex", sex, "male, female, or mixed (default): about half each")
       ->type_name("SEX")
       ->check(CLI::IsMember({"male", "female", "mixed"}).description(""));
@@ -104,6 +111,10 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
       ->check(CLI::IsMember({"text", "csv", "tsv", "jsonl", "json", "sql"}).description(""));
   app.add_option("--fields", fields, "Columns to write, in this order: a,b,c")->type_name("LIST");
   app.add_flag("--no-header", noHeader, "csv and tsv: no row of column names");
+  app.add_flag("--fictional-phones", fictionalPhones,
+               "Telephone numbers 555-0100 to 555-0199, set aside\nfor fiction");
+  app.add_flag("--unique-emails", uniqueEmails,
+               "Every e-mail address of a run different, by a\nnumber after the name");
   app.add_option("--table", table,
                  "sql: the table to fill, NAME or SCHEMA.NAME\n(default identities)")
       ->type_name("NAME");
@@ -137,6 +148,12 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   BatchCommand command;
   RunSettings& settings = command.settings;
   settings.count = ParseNumber<std::uint64_t>(count, "--count");
+  settings.start = ParseNumber<std::uint64_t>(start, "--start");
+  if (settings.start > std::numeric_limits<std::uint64_t>::max() - settings.count) {
+    throw EUsageError("--start: K + N must not pass 2^64 - 1, the largest id");
+  }
+  settings.style.fictionalPhones = fictionalPhones;
+  settings.style.uniqueEmails = uniqueEmails;
   settings.sex = ParseSex(sex);
   command.seedGiven = !seed.empty();
   settings.seed = command.seedGiven ? ParseNumber<std::uint64_t>(seed, "--seed") : FreshSeed();

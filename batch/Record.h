@@ -3,11 +3,19 @@
 #include <cstdint>
 #include <string_view>
 
+// How a run writes its records beyond the window's text: telephone numbers in the range set
+// aside for fiction, and e-mail addresses made unique by a number from the identity's index.
+struct RecordStyle {
+  bool fictionalPhones = false;
+  bool uniqueEmails = false;
+};
+
 // The parts of one identity as the generator hands them out; the word-list parts point into
 // the loaded lists. Serves as the generator's writer. The e-mail's mailbox is the initial and
 // the last name, lower-cased when it is written.
 struct Record {
   std::uint64_t id = 0; // the identity's index in its run, plus one
+  RecordStyle style;
   bool male = true;
   std::string_view firstName;
   std::string_view lastName;

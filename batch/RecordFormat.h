@@ -30,7 +30,8 @@ public:
   virtual ~RecordFormat() = default;
 
   virtual void AppendHeader(std::string& out) = 0;
-  // Record number index (from 0) of a run of count records.
+  // Record number index (from 0) of count in this output; the record knows its place in the
+  // whole run (its id), which differs from index + 1 in a part made with --start.
   // The buffer has room for RecordRoom() bytes.
   virtual void AppendRecord(std::uint64_t index, std::uint64_t count, const Record& record,
                             RecordBuffer& out) = 0;

@@ -19,8 +19,10 @@ bool MixedIdentityIsMale(std::uint64_t identitySeed);
 // Makes the records of one run, any record in any order, with the generator the window uses.
 class RecordMaker {
 public:
-  RecordMaker(const BatchWordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8)
-      : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8) {}
+  RecordMaker(const BatchWordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
+              RecordStyle style = {})
+      : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
+        style_(style) {}
 
   void Make(std::uint64_t index, Record& record);
 
@@ -30,5 +32,6 @@ private:
   std::uint64_t runSeed_;
   Sex sex_;
   bool utf8_;
+  RecordStyle style_;
   Pcg32Random random_;
 };

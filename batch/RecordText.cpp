@@ -35,12 +35,43 @@ void AppendStreetAddress(const Record& r, RecordBuffer& out) {
   out += r.street;
 }
 
+// A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
+// its last two digits are those of the drawn last number.
 void AppendPhone(const Record& r, RecordBuffer& out) {
   out += r.areaCode;
   out += ' ';
+  if (r.style.fictionalPhones) {
+    out += "555-01";
+    AppendTwoDigits(r.lastNumber % 100, out);
+    return;
+  }
   AppendNumber(r.middleNumber, out);
   out += '-';
   AppendNumber(r.lastNumber, out);
+}
+
+// The digits that make an address unique: the index in k digits (k even, the fewest that hold
+// it), scrambled by a one-to-one map of the k-digit numbers so that they look drawn, then one
+// digit, k / 2 - 1, that says how many came before it. Read from the right, the digits give
+// back the index, so no two identities share an address, whatever the names before them end in.
+void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
+  __extension__ using Wide = unsigned __int128;
+  constexpr Wide kMultiplier = 2862933555777941757ULL; // odd and not a multiple of 5
+  constexpr Wide kIncrement = 3037000493ULL;
+  std::size_t k = 2;
+  Wide limit = 100;
+  while (index >= limit) {
+    k += 2;
+    limit *= 100;
+  }
+  Wide scrambled = (index * kMultiplier + kIncrement) % limit;
+  char digits[21];
+  for (std::size_t i = k; i-- > 0;) {
+    digits[i] = static_cast<char>('0' + static_cast<int>(scrambled % 10));
+    scrambled /= 10;
+  }
+  digits[k] = static_cast<char>('0' + k / 2 - 1);
+  out += std::string_view(digits, k + 1);
 }
 
 void AppendEmail(const Record& r, RecordBuffer& out) {
@@ -48,6 +79,9 @@ void AppendEmail(const Record& r, RecordBuffer& out) {
   out += r.initial;
   out += r.lastName;
   out.LowerCaseAsciiFrom(mailbox);
+  if (r.style.uniqueEmails) {
+    AppendUniqueNumber(r.id - 1, out);
+  }
   out += '@';
   out += r.domain;
   out += r.extension;

@@ -7,9 +7,11 @@ namespace {
 class TextFormat : public RecordFormat {
 public:
   void AppendHeader(std::string&) override {}
-  void AppendRecord(std::uint64_t index, std::uint64_t, const Record& record,
+  // The break goes before every identity but the run's first, also in a part of a run made
+  // with --start, so that parts join into the whole run.
+  void AppendRecord(std::uint64_t, std::uint64_t, const Record& record,
                     RecordBuffer& out) override {
-    if (index > 0) {
+    if (record.id > 1) {
       out += "\r\n\r\n";
     }
     AppendWindowText(record, out);

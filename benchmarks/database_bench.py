@@ -3,6 +3,7 @@ of a ready file of the same rows, measured in one run on private servers: Postgr
 script through psql beside psql's \\copy of a CSV file, MariaDB's LOAD DATA from varnex-batch's
 pipe beside LOAD DATA of a file, SQLite's script beside .import; the INSERT scripts beside
 them. Usage: database_bench.py PROGRAM WORDLISTS FOLDER [COUNT]"""
+import glob
 import os
 import shutil
 import subprocess
@@ -13,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests"))
 import database_servers  # noqa: E402
 
-ROUNDS = 3
+ROUNDS = 5
 LOAD_DATA = ("LOAD DATA LOCAL INFILE '{file}' INTO TABLE identities CHARACTER SET utf8mb4 "
              "FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"' ESCAPED BY '' "
              "LINES TERMINATED BY '\\r\\n' IGNORE 1 LINES")
@@ -35,24 +36,31 @@ def main():
     print("%d identities, shipped lists, best of %d; rows per second" % (count, ROUNDS))
     with database_servers.Servers(folder) as servers:
         pg, my = servers.postgres, servers.mariadb
-        serial = iter(range(10 ** 6))
+        serial = iter(range(1, 10 ** 6))
 
+        # Each load goes into a new database; the one before is dropped and, in PostgreSQL,
+        # written out by a checkpoint first, so that no load pays for the one before it.
         def fresh_postgres(with_table):
             name = "bench%d" % next(serial)
+            pg.execute("DROP DATABASE IF EXISTS bench%d" % max(0, int(name[5:]) - 1))
             pg.execute("CREATE DATABASE " + name)
             if with_table:
                 subprocess.run(pg.client(name), input=script("--dialect", "postgresql"),
                                check=True)
+            pg.execute("CHECKPOINT")
             return pg.client(name)
 
         def fresh_mariadb(with_table):
             name = "bench%d" % next(serial)
+            my.execute("DROP DATABASE IF EXISTS bench%d" % max(0, int(name[5:]) - 1))
             my.execute("CREATE DATABASE " + name)
             if with_table:
                 subprocess.run(my.client(name), input=script("--dialect", "mysql"), check=True)
             return my.client(name) + ["--local-infile=1"]
 
         def fresh_sqlite(with_table):
+            for old in glob.glob(os.path.join(folder, "bench*.db")):
+                os.remove(old)
             path = os.path.join(folder, "bench%d.db" % next(serial))
             if with_table:
                 subprocess.run(["sqlite3", path], input=script("--dialect", "sqlite"),

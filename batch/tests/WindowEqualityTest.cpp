@@ -3,6 +3,7 @@
 #include "batch/BatchWordLists.h"
 #include "batch/RecordFormat.h"
 #include "batch/RecordMaker.h"
+#include "batch/RecordText.h"
 #include "identity/IdentityGenerator.h"
 #include "testsupport/FixedSeedRandom.h"
 #include "testsupport/TemporaryWorkingDirectory.h"
@@ -46,11 +47,9 @@ protected:
     RecordMaker maker(lists, seed, sex, SystemCodePageIsUtf8());
     Record record;
     maker.Make(index, record);
-    FormatOptions options;
-    options.kind = FormatKind::Text;
     RecordBuffer out;
-    out.Reserve(RecordRoom(options, lists.LongestEntry()));
-    MakeRecordFormat(options, lists.Bytes())->AppendRecord(0, 1, record, out);
+    out.Reserve(RecordRoom(FormatOptions{}, lists.LongestEntry()));
+    AppendWindowText(record, out);
     return std::string(out.View());
   }
 

@@ -178,6 +178,55 @@ class BatchTest(Fixture):
         self.assertEqual(self.batch("-n", "3", "--sex", "female", "--fields", "sex",
                                     "--no-header"), b"female\r\n" * 3)
 
+    def test_parts_made_with_start_join_into_the_whole_run(self):
+        whole_args = ("--seed", "9", "--unique-emails", "--fictional-phones")
+        parts = [("0", "1000"), ("1000", "1500"), ("2500", "1")]
+        for fmt in ["csv", "tsv", "jsonl", "text"]:
+            with self.subTest(format=fmt):
+                header = ["--no-header"] if fmt in ("csv", "tsv") else []
+                whole = self.batch(*whole_args, "-n", "2501", "-f", fmt, *header)
+                joined = b"".join(self.batch(*whole_args, "--start", k, "-n", n, "-f", fmt,
+                                             *header) for k, n in parts)
+                self.assertEqual(joined, whole)
+        arrays = [json.loads(self.batch(*whole_args, "--start", k, "-n", n, "-f", "json"))
+                  for k, n in parts]
+        self.assertEqual(sum(arrays, []), json.loads(self.batch(*whole_args, "-n", "2501",
+                                                                "-f", "json")))
+        self.assertEqual(arrays[2][0]["id"], 2501)
+        last = self.batch("--start", "18446744073709551614", "-n", "1", "-f", "jsonl")
+        self.assertEqual(json.loads(last)["id"], 18446744073709551615)
+        result = run("-d", native(self.lists), "--start", "18446744073709551614", "-n", "2")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--start: K + N must not pass 2^64 - 1", result.stderr.decode())
+
+    def test_fictional_phones_keep_the_area_and_the_last_draw(self):
+        plain = self.reference(300, "21")
+        fictional = [json.loads(line) for line in self.batch(
+            "-n", "300", "--seed", "21", "-f", "jsonl", "--fictional-phones").splitlines()]
+        for row, changed in zip(plain, fictional):
+            self.assertEqual(changed["phone"], "%s 555-01%s" % (row["area_code"],
+                                                                row["phone"][-2:]))
+            self.assertEqual({k: v for k, v in changed.items() if k != "phone"},
+                             {k: v for k, v in row.items() if k != "phone"})
+        text = self.batch("-n", "300", "--seed", "21", "-f", "text", "--fictional-phones")
+        phones = [line for line in text.decode("utf-8").split("\r\n")
+                  if line.startswith("Phone: ")]
+        self.assertEqual(phones, ["Phone: " + row["phone"] for row in fictional])
+
+    def test_unique_emails_never_repeat_and_keep_their_shape(self):
+        # Surnames that end in digits must not let two addresses meet.
+        write_lists(self.lists, {"last.txt": "Smith\r\nSmith1\r\nSmith12\r\nSmith123\r\n",
+                                 "domains.txt": "mail.\r\n", "dom_exts.txt": "test\r\n"})
+        plain = self.batch("-n", "200000", "--seed", "3", "--fields", "email", "--no-header")
+        self.assertLess(len(set(plain.split(b"\r\n"))), 100)
+        unique = self.batch("-n", "200000", "--seed", "3", "--fields", "email", "--no-header",
+                            "--unique-emails").split(b"\r\n")[:-1]
+        self.assertEqual(len(set(unique)), 200000)
+        for address, before in zip(unique[:50], plain.split(b"\r\n")):
+            mailbox, domain = before.split(b"@")
+            self.assertRegex(address, rb"^" + re.escape(mailbox) + rb"\d{3,}@" +
+                             re.escape(domain) + rb"$")
+
     def test_bad_input_fails_clearly_and_writes_nothing(self):
         not_utf8 = b"Smith\r\nM\xfcller\r\n"
         cases = [
@@ -191,6 +240,7 @@ class BatchTest(Fixture):
             ({"last.txt": not_utf8}, ["-f", "sql"], 1, "line 2, byte 2 (0xFC)"),
             ({"streets.txt": "Oak St\r\nElm\tRd"}, ["-f", "tsv"], 1, "streets.txt, line 2: holds a tab"),
             ({}, ["-n", "ten"], 2, "--count: 'ten' is not a whole number"),
+            ({}, ["--start", "x"], 2, "--start: 'x' is not a whole number"),
             ({}, ["-n", "-1"], 2, "--count"),
             ({}, ["--seed", "18446744073709551616"], 2, "--seed"),
             ({}, ["-f", "xml"], 2, "--format"),

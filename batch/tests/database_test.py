@@ -104,9 +104,11 @@ class Load:
         self.csv_file = os.path.join(work, "people.csv")
         self.batch = "%s -d %s --seed %d -n %d" % (q(PROGRAM), q(lists), seed, count)
         self.empty_table = "%s -d %s -n 0 -f sql" % (q(PROGRAM), q(lists))
+        self.bare_batch = "%s -d %s --seed %d -n %d" % (PROGRAM, lists, seed, count)
 
     def run(self, recipe, **client):
         return shell(recipe.format(batch=self.batch, empty_table=self.empty_table,
+                                   bare_batch=self.bare_batch,
                                    csv=q(self.csv_file), **client), cwd=self.work)
 
 
@@ -214,6 +216,9 @@ RECIPES = [
     (SqliteLoad, ".import of the csv",
      "{empty_table} --dialect sqlite | sqlite3 {db} && {batch} -o {csv} && "
      "sqlite3 {db} \".import --csv --skip 1 {csv} identities\""),
+    (SqliteLoad, ".import from varnex-batch's pipe",
+     "{empty_table} --dialect sqlite | sqlite3 {db} && "
+     "sqlite3 {db} \".import --csv --skip 1 '|{bare_batch}' identities\""),
 ]
 
 

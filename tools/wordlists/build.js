@@ -104,19 +104,12 @@ streetNames.forEach((name, i) => {
 });
 write('streets.txt', unique(streets));
 
-// E-mail domains: well-known free providers, each checked against the freemail list, and
-// top-level domains that list uses; the dot sits at the end of the domain entry.
-const freeMail = new Set(fs.readFileSync(require.resolve('@activeprospect/freemail/data/free.txt'),
-  'utf8').split(/\r?\n/));
-const providers = ['gmail', 'yahoo', 'hotmail', 'aol', 'outlook', 'mail', 'inbox', 'icloud',
-  'gmx', 'zoho', 'yandex', 'fastmail', 'hushmail', 'lycos', 'excite', 'juno', 'netzero',
-  'comcast', 'live', 'msn', 'rocketmail', 'ymail', 'email', 'usa', 'myway', 'post'];
-for (const p of providers) {
-  if (!freeMail.has(`${p}.com`)) throw new Error(`${p}.com is not a free mail provider`);
-}
+// E-mail domains that can never be anyone's mailbox: names like providers' joined to the
+// reserved example domains (RFC 2606) and the reserved top-level name .test (RFC 6761); the
+// dot sits at the end of the domain entry.
+const providers = ['mail', 'inbox', 'post', 'webmail', 'mailbox', 'postbox', 'letterbox',
+  'outbox', 'netmail', 'homemail', 'mymail', 'email', 'fastmail', 'quickmail', 'courier',
+  'pigeon', 'envelope', 'stamp', 'dispatch', 'relay', 'hello', 'contact', 'mailer', 'inbound',
+  'memo', 'notes'];
 write('domains.txt', providers.map((p) => `${p}.`));
-const extensions = ['com', 'net', 'org', 'us', 'biz', 'info'];
-for (const e of extensions) {
-  if (![...freeMail].some((d) => d.endsWith(`.${e}`))) throw new Error(`no provider uses .${e}`);
-}
-write('dom_exts.txt', extensions);
+write('dom_exts.txt', ['example.com', 'example.net', 'example.org', 'test']);

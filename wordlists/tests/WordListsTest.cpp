@@ -1,5 +1,6 @@
 // The word lists Varnex ships: sizes, formats, and identities made from them.
 #include "classlib/core/StringList.h"
+#include "classlib/core/Text.h"
 #include "identity/IdentityGenerator.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ const ListRule kRules[] = {
     {"streets.txt", 300,
      "[A-Z][A-Za-z]+( [A-Z][a-z]+)* (St|Ave|Rd|Dr|Ln|Blvd|Way|Ct|Pl|Cir|Ter|Pkwy)"},
     {"domains.txt", 20, "[a-z]+\\."},
-    {"dom_exts.txt", 5, "[a-z]{2,}"},
+    {"dom_exts.txt", 4, "example\\.(com|net|org)|test"},
 };
 
 // Reseeded to a new fixed value for every generation.
@@ -77,6 +78,29 @@ TEST(WordLists, EachFileHasEnoughDistinctWellFormedEntries) {
   EXPECT_EQ(Entries("cities.txt").size(), Entries("areas.txt").size());
 }
 
+// Made-up people must never reach real ones: every domain the two lists join into is one of
+// the names reserved for examples (RFC 2606) or under a reserved top-level name (RFC 6761).
+TEST(WordLists, EveryEmailDomainIsReserved) {
+  const auto reserved = [](const std::string& domain) {
+    for (const std::string name : {"example.com", "example.net", "example.org"}) {
+      if (domain == name || domain.ends_with("." + name)) {
+        return true;
+      }
+    }
+    for (const std::string top : {"test", "example", "invalid", "localhost"}) {
+      if (domain == top || domain.ends_with("." + top)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const std::string& domain : Entries("domains.txt")) {
+    for (const std::string& extension : Entries("dom_exts.txt")) {
+      EXPECT_TRUE(reserved(LowerCaseAscii(domain + extension))) << domain + extension;
+    }
+  }
+}
+
 TEST(WordLists, LinesEndInCrLfAndTheLastLineHasNoBreak) {
   for (const ListRule& rule : kRules) {
     SCOPED_TRACE(rule.file);
@@ -101,7 +125,7 @@ TEST(WordLists, IdentitiesMadeFromThemAreWellFormedAndTheirPlacesAgree) {
       "([A-Z][a-z]+) ((Mc|O')?[A-Z][a-z]+)\r\n[1-9][0-9]{3} [A-Z][A-Za-z ]+\r\n"
       "([^\r\n]+, [A-Z]{2} [0-9]{5})\r\n\r\nPhone: (\\([2-9][0-9]{2}\\)) "
       "[1-9][0-9]{2}-[1-9][0-9]{3}"
-      "\r\nE-Mail: [a-z](mc|o')?[a-z]+@[a-z]+\\.[a-z]{2,}\r\nD\\.0\\.B\\. ([1-9]|1[01])/"
+      "\r\nE-Mail: [a-z](mc|o')?[a-z]+@[a-z]+\\.[a-z.]{4,}\r\nD\\.0\\.B\\. ([1-9]|1[01])/"
       "([1-9]|1[0-9]|2[0-8])/(6[5-9]|7[0-9]|8[0-4])");
   CountingSeed random;
   IdentityGenerator generator(random);
