@@ -40,6 +40,15 @@ def _stop_pid_file(path):
         pass
 
 
+def _run_client(command, sql):
+    """Feeds SQL to a database client; raises RuntimeError with what it said if it fails."""
+    result = subprocess.run(command, input=sql.encode("utf-8"), stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=600)
+    if result.returncode != 0:
+        raise RuntimeError("%s: %s" % (command[0], result.stderr.decode(errors="replace")))
+    return result.stdout.decode("utf-8")
+
+
 class PostgresServer:
     def __init__(self, folder, settings=()):
         self.folder = os.path.join(folder, "postgresql")
@@ -80,12 +89,7 @@ class PostgresServer:
 
     def execute(self, sql, database="postgres"):
         """Runs SQL, stopping at an error; returns what psql printed, unaligned."""
-        result = subprocess.run(self.client(database) + ["-v", "ON_ERROR_STOP=1", "-At"],
-                                input=sql.encode("utf-8"), stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=600)
-        if result.returncode != 0:
-            raise RuntimeError("psql: " + result.stderr.decode(errors="replace"))
-        return result.stdout.decode("utf-8")
+        return _run_client(self.client(database) + ["-v", "ON_ERROR_STOP=1", "-At"], sql)
 
 
 class MariaDbServer:
@@ -139,12 +143,7 @@ class MariaDbServer:
 
     def execute(self, sql, database=None):
         """Runs SQL; returns what the client printed, tab-separated, no column names."""
-        result = subprocess.run(self.client(database) + ["-N", "-B", "--raw"],
-                                input=sql.encode("utf-8"), stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=600)
-        if result.returncode != 0:
-            raise RuntimeError("mariadb: " + result.stderr.decode(errors="replace"))
-        return result.stdout.decode("utf-8")
+        return _run_client(self.client(database) + ["-N", "-B", "--raw"], sql)
 
 
 class Servers:
