@@ -123,7 +123,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
       ->type_name("DB")
       ->check(CLI::IsMember({"postgresql", "mysql", "mariadb", "sqlite"}).description(""));
   app.add_flag("--inserts", inserts, "sql, postgresql: INSERT statements, not COPY");
-  app.add_option("-d,--lists", lists, "Folder of the word lists (default: this one)")
+  app.add_option("-d,--lists", lists,
+                 "Folder of the word lists (default: this one, or the\n"
+                 "installed lists if it holds none)")
       ->type_name("DIR");
   app.add_option("-o,--output", output, "Write to FILE, replaced only if the run succeeds")
       ->type_name("FILE");
@@ -194,7 +196,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   if (showProgress && progressOff) {
     throw EUsageError("--progress and --no-progress: choose one");
   }
-  command.listFolder = lists;
+  if (app.count("--lists") > 0) {
+    command.listFolder = lists;
+  }
   if (app.count("--output") > 0) {
     command.outputFile = output;
   }

@@ -9,7 +9,7 @@
 struct BatchCommand {
   RunSettings settings;
   bool seedGiven = false;
-  std::string listFolder = ".";
+  std::optional<std::string> listFolder; // as given with -d
   std::optional<std::string> outputFile;
   Progress::Mode progress = Progress::Mode::Automatic;
 };

@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 #include "batch/CommandLine.h"
+#include "batch/ListFolder.h"
 #include "batch/UsageError.h"
 
 #include <csignal>
@@ -11,13 +12,18 @@ int main(int argc, char** argv) {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN); // a closed pipe shows up as EPIPE, and ends the run quietly
 #endif
+  std::optional<ListFolder> folder;
   try {
     const std::optional<BatchCommand> command = ParseCommandLine(argc, argv);
     if (!command) {
       return 0;
     }
     const RunSettings& settings = command->settings;
-    const BatchWordLists lists(command->listFolder, settings.sex, settings.format.kind);
+    folder = ChooseListFolder(command->listFolder);
+    if (folder->installed) {
+      std::fprintf(stderr, "varnex-batch: word lists from %s\n", folder->path.c_str());
+    }
+    const BatchWordLists lists(folder->path, settings.sex, settings.format.kind);
     if (!command->seedGiven) {
       std::fprintf(stderr, "varnex-batch: seed %llu (--seed repeats this run)\n",
                    static_cast<unsigned long long>(settings.seed));
@@ -34,6 +40,15 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const EClosedPipe&) {
     return 0;
+  } catch (const EFOpenError& e) {
+    std::fprintf(stderr, "varnex-batch: %s\n", e.what());
+    if (folder && !folder->installed && folder->path == ".") {
+      std::fprintf(stderr,
+                   "varnex-batch: the word lists are read from the current folder, or from %s "
+                   "when it holds none of them; -d DIR names another folder\n",
+                   folder->installedPath.c_str());
+    }
+    return 1;
   } catch (const Exception& e) {
     std::fprintf(stderr, "varnex-batch: %s\n", e.what());
     return 1;

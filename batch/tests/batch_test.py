@@ -275,6 +275,18 @@ class BatchTest(Fixture):
                     self.assertEqual(f.read(), b"old content")
                 self.assertEqual(sorted(os.listdir(self.folder)), ["lists", "out.csv"])
 
+    def test_without_lists_folder_the_installed_lists_are_read(self):
+        empty = os.path.join(self.folder, "empty")
+        os.makedirs(empty)
+        result = run("-n", "1", cwd=empty)
+        self.assertRegex(result.stderr.decode(), r"word lists from \S*wordlists\n")
+        shutil.copy(os.path.join(self.lists, "males.txt"), empty)
+        result = run("-n", "1", cwd=empty)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("Cannot open file females.txt\n", result.stderr.decode())
+        self.assertIn("the word lists are read from the current folder, or from ",
+                      result.stderr.decode())
+
     def test_latin1_lists_pass_through_csv_and_text_unchanged(self):
         write_lists(self.lists, {"last.txt": b"M\xfcller\r\n"})
         out = self.batch("-n", "2", "--fields", "last_name", "--no-header")

@@ -51,9 +51,12 @@ Apt install "./tmp/$(basename "$deb")" ||
   Fail "apt-get install of the package failed"
 rm "$root/tmp/$(basename "$deb")"
 
-# varnex-batch against the installed lists.
-csv=$(InRoot varnex-batch -d /usr/share/varnex/wordlists -n 3 --seed 7 --no-progress) ||
-  Fail "varnex-batch did not run"
+# varnex-batch in a folder without lists reads the installed ones, and says so.
+csv=$(InRoot sh -c 'cd /root && varnex-batch -n 3 --seed 7 --no-progress' 2>"$root/tmp/stderr") ||
+  Fail "varnex-batch did not run: $(cat "$root/tmp/stderr")"
+grep -qx 'varnex-batch: word lists from /usr/share/varnex/wordlists' "$root/tmp/stderr" ||
+  Fail "varnex-batch did not name the installed lists: $(cat "$root/tmp/stderr")"
+rm "$root/tmp/stderr"
 python3 - "$csv" "$root/usr/share/varnex/wordlists/males.txt" \
   "$root/usr/share/varnex/wordlists/females.txt" <<'PY' || Fail "varnex-batch's CSV is wrong"
 import csv, io, sys

@@ -62,9 +62,9 @@ done
 grep -Eq '^ +DisplayIcon +REG_SZ +.*\\varnex\.exe,0$' <<<"$entry" || Fail "no DisplayIcon"
 grep -Eq '^ +UninstallString +REG_SZ +".*\\uninstall\.exe"$' <<<"$entry" || Fail "no UninstallString"
 
-# The installed varnex-batch.exe against the installed lists.
-rows=$(cd "$folder" && timeout 60 "$wine" "$programs/varnex-batch.exe" -n 3 --seed 7 --no-progress |
-  tr -d '\r' | wc -l)
+# The installed varnex-batch.exe, started in a folder without lists, reads the installed ones.
+rows=$(cd "$WINEPREFIX" && timeout 60 "$wine" "$programs/varnex-batch.exe" -n 3 --seed 7 \
+  --no-progress | tr -d '\r' | wc -l)
 [[ $rows -eq 4 ]] || Fail "varnex-batch.exe wrote $rows lines, not a header and 3 people"
 
 # The program as the shortcut starts it: in the word-list folder.

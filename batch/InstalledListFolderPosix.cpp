@@ -1,0 +1,3 @@
+#include "batch/ListFolder.h"
+
+std::string InstalledListFolder() { return VARNEX_INSTALLED_WORDLISTS; }

@@ -1,0 +1,28 @@
+#include "batch/ListFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kWordListNames[] = {"males.txt",   "females.txt", "last.txt",
+                                          "cities.txt",  "areas.txt",   "streets.txt",
+                                          "domains.txt", "dom_exts.txt"};
+
+} // namespace
+
+ListFolder ChooseListFolder(const std::optional<std::string>& given) {
+  ListFolder folder{given.value_or("."), false, InstalledListFolder()};
+  if (given) {
+    return folder;
+  }
+  std::error_code error;
+  for (const char* name : kWordListNames) {
+    if (std::filesystem::exists(name, error)) {
+      return folder;
+    }
+  }
+  folder.path = folder.installedPath;
+  folder.installed = true;
+  return folder;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Where a run reads its word lists: the folder given with -d; otherwise the current folder,
+// unless it holds none of the eight lists, then the lists installed with the program.
+struct ListFolder {
+  std::string path;          // "." for the current folder
+  bool installed = false;    // chosen because the current folder holds no list
+  std::string installedPath; // where the installed lists are, for messages
+};
+
+ListFolder ChooseListFolder(const std::optional<std::string>& given);
+
+// The installed lists' folder: the package's data folder on Linux, the wordlists folder
+// beside the program on Windows.
+std::string InstalledListFolder();
