@@ -50,28 +50,41 @@ void AppendPhone(const Record& r, RecordBuffer& out) {
   AppendNumber(r.lastNumber, out);
 }
 
+// Appends value in exactly width decimal digits, leading zeros included.
+void AppendDigits(std::uint64_t value, std::size_t width, RecordBuffer& out) {
+  char digits[20];
+  for (std::size_t i = width; i-- > 0;) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  out += std::string_view(digits, width);
+}
+
 // The digits that make an address unique: the index in k digits (k even, the fewest that hold
-// it), scrambled by a one-to-one map of the k-digit numbers so that they look drawn, then one
-// digit, k / 2 - 1, that says how many came before it. Read from the right, the digits give
-// back the index, so no two identities share an address, whatever the names before them end in.
+// it), scrambled by a one-to-one map of the k-digit numbers, (index * M + C) mod 10^k with M
+// prime to 10, so that they look drawn; then one digit, k / 2 - 1, that says how many came
+// before it. Read from the right, the digits give back the index, so no two identities share
+// an address, whatever the names before them end in.
 void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
   __extension__ using Wide = unsigned __int128;
-  constexpr Wide kMultiplier = 2862933555777941757ULL; // odd and not a multiple of 5
-  constexpr Wide kIncrement = 3037000493ULL;
+  constexpr std::uint64_t kMultiplier = 2862933555777941757ULL; // odd, and not a multiple of 5
+  constexpr std::uint64_t kIncrement = 3037000493ULL;
+  constexpr std::uint64_t kTenTo8 = 100'000'000;
   std::size_t k = 2;
   Wide limit = 100;
   while (index >= limit) {
     k += 2;
     limit *= 100;
   }
-  Wide scrambled = (index * kMultiplier + kIncrement) % limit;
-  char digits[21];
-  for (std::size_t i = k; i-- > 0;) {
-    digits[i] = static_cast<char>('0' + static_cast<int>(scrambled % 10));
-    scrambled /= 10;
+  if (k <= 8) { // runs of up to 10^8: the product fits in 64 bits
+    const auto small = static_cast<std::uint64_t>(limit);
+    AppendDigits((index * (kMultiplier % kTenTo8) + kIncrement) % small, k, out);
+  } else {
+    const Wide scrambled = (Wide{index} * kMultiplier + kIncrement) % limit;
+    AppendDigits(static_cast<std::uint64_t>(scrambled / kTenTo8), k - 8, out);
+    AppendDigits(static_cast<std::uint64_t>(scrambled % kTenTo8), 8, out);
   }
-  digits[k] = static_cast<char>('0' + k / 2 - 1);
-  out += std::string_view(digits, k + 1);
+  out += static_cast<char>('0' + k / 2 - 1);
 }
 
 void AppendEmail(const Record& r, RecordBuffer& out) {

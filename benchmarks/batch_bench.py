@@ -74,3 +74,16 @@ spawn = first_byte_ms(["/usr/bin/printf", "x"])
 first = first_byte_ms([batch, "--seed", "1", "-n", "1000000000", "--no-header"])
 line("time to the first byte, shipped lists (ms)", f"{first:.2f}", f"printf {spawn:.2f}",
      f"{first - spawn:+.2f}", "< 10 ms")
+
+unique_s = seconds(run + ["-j", "1", "--unique-emails"])
+line("CSV, --unique-emails, 1 thread (identities/s)", f"{n / unique_s:,.0f}",
+     f"CSV {n / csv_s:,.0f}", f"{unique_s / csv_s:.2f}x", "<= 1.10x the time")
+
+phones_s = seconds(run + ["-j", "1", "--fictional-phones"])
+line("CSV, --fictional-phones, 1 thread (identities/s)", f"{n / phones_s:,.0f}",
+     f"CSV {n / csv_s:,.0f}", f"{phones_s / csv_s:.2f}x", "<= 1.10x the time")
+
+far = first_byte_ms([batch, "--seed", "1", "--start", str(10 ** 12), "-n", "1000000000",
+                     "--no-header"])
+line("first byte, --start 10^12 (ms)", f"{far:.2f}", f"--start 0 {first:.2f}",
+     f"{far - first:+.2f}", "as fast")
