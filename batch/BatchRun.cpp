@@ -9,6 +9,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,11 +31,30 @@ public:
             std::clamp<std::uint64_t>(stretches_, 1, std::max(1u, settings.threads)))),
         room_(RecordRoom(settings.format, lists.LongestEntry())) {}
 
-  void Run() {
+  // Writes the header and then the records, once every thread has started: a thread that
+  // cannot start fails the run before anything is written.
+  void Run(std::string_view header) {
     std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads_; ++i) {
-      helpers.emplace_back([this] { Work(); });
+    try {
+      for (unsigned i = 1; i < threads_; ++i) {
+        helpers.emplace_back([this] { Work(); });
+      }
+    } catch (const std::system_error& e) {
+      Fail(std::make_exception_ptr(EThreadError(
+          "cannot start thread " + IntToStr(static_cast<std::int64_t>(helpers.size()) + 1) +
+          " of " + IntToStr(threads_) + " (" + e.what() + "); give fewer with -j")));
     }
+    std::unique_lock lock(mutex_);
+    if (!failure_) {
+      try {
+        output_.Write(header); // no thread writes before started_
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+    }
+    started_ = true;
+    changed_.notify_all();
+    lock.unlock();
     Work();
     for (std::thread& helper : helpers) {
       helper.join();
@@ -67,18 +87,23 @@ private:
         HandOn(stretch, buffer);
       }
     } catch (...) {
-      const std::lock_guard lock(mutex_);
-      if (!failure_) {
-        failure_ = std::current_exception();
-      }
-      changed_.notify_all();
+      Fail(std::current_exception());
     }
+  }
+
+  // The first failure ends the run: every thread stops at its next stretch.
+  void Fail(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) {
+      failure_ = failure;
+    }
+    changed_.notify_all();
   }
 
   // The next stretch to make, and a spare buffer for it; false when there is none to make.
   bool TakeStretch(std::uint64_t& stretch, RecordBuffer& buffer) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return failure_ || next_ < written_ + 2 * threads_; });
+    changed_.wait(lock, [&] { return failure_ || (started_ && next_ < written_ + 2 * threads_); });
     if (failure_ || next_ == stretches_) {
       return false;
     }
@@ -126,6 +151,7 @@ private:
   std::uint64_t next_ = 0;    // stretches taken
   std::uint64_t written_ = 0; // stretches written
   bool writing_ = false;
+  bool started_ = false; // every thread has started and the header is written
   std::map<std::uint64_t, RecordBuffer> ready_;
   std::vector<RecordBuffer> spares_;
   std::exception_ptr failure_;
@@ -139,8 +165,7 @@ void RunBatch(const BatchWordLists& lists, const RunSettings& settings, Output& 
   const auto format = MakeRecordFormat(settings.format, columnBytes);
   std::string text;
   format->AppendHeader(text);
-  output.Write(text);
-  OrderedRun(lists, settings, columnBytes, output, progress).Run();
+  OrderedRun(lists, settings, columnBytes, output, progress).Run(text);
   text.clear();
   format->AppendFooter(settings.count, text);
   output.Write(text);

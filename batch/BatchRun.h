@@ -7,6 +7,13 @@
 
 #include <cstdint>
 
+// The run could not start its threads: exit code 1, with nothing written.
+class EThreadError : public Exception {
+public:
+  using Exception::Exception;
+  const char* ClassName() const noexcept override { return "EThreadError"; }
+};
+
 struct RunSettings {
   std::uint64_t count = 10;
   std::uint64_t start = 0; // the index of the first identity written
@@ -19,6 +26,6 @@ struct RunSettings {
 
 // Writes the header, count records and the footer to the output. The threads format stretches
 // of records side by side and write them in order, so the bytes do not depend on how many
-// there are. Raises what Output::Write raises.
+// there are. Raises what Output::Write raises, and EThreadError.
 void RunBatch(const BatchWordLists& lists, const RunSettings& settings, Output& output,
               Progress& progress);

@@ -7,12 +7,23 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The bytes of a stretch of records. Appending checks no room: the caller reserves room for a
 // whole record first (Reserve), so the formats write with plain copies, as a hand-written loop
 // would, instead of a capacity check per piece.
 class RecordBuffer {
 public:
+  RecordBuffer() = default;
+  // A buffer moved from is empty: its storage went with the move, and so does its size.
+  RecordBuffer(RecordBuffer&& other) noexcept
+      : storage_(std::move(other.storage_)), size_(std::exchange(other.size_, 0)) {}
+  RecordBuffer& operator=(RecordBuffer&& other) noexcept {
+    storage_ = std::move(other.storage_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+
   void Clear() { size_ = 0; }
   void Reserve(std::size_t room) {
     if (storage_.size() - size_ < room) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "varnex-batch: out of memory\n");
+    return 1;
+  } catch (const std::exception& e) { // the system refused a thread, a lock or its entropy
+    std::fprintf(stderr, "varnex-batch: %s\n", e.what());
     return 1;
   }
 }

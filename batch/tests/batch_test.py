@@ -287,6 +287,14 @@ class BatchTest(Fixture):
         self.assertIn("the word lists are read from the current folder, or from ",
                       result.stderr.decode())
 
+    def test_control_bytes_are_escaped_in_json(self):
+        entries = ["a\x01b", "\x1f", "tab\there", "\x7f", 'quote"', "back\\slash", "\x1b[31m"]
+        write_lists(self.lists, {"last.txt": "".join(e + "\r\n" for e in entries)})
+        out = self.batch("-n", "300", "-f", "jsonl", "--fields", "last_name")
+        self.assertIsNone(re.search(rb"[\x00-\x1f]", out.replace(b"\n", b"")))
+        self.assertEqual({json.loads(line)["last_name"] for line in out.splitlines()},
+                         set(entries))
+
     def test_latin1_lists_pass_through_csv_and_text_unchanged(self):
         write_lists(self.lists, {"last.txt": b"M\xfcller\r\n"})
         out = self.batch("-n", "2", "--fields", "last_name", "--no-header")
@@ -307,8 +315,7 @@ class BatchTest(Fixture):
         self.assertIn("it is a folder", folder.stderr.decode())
 
 
-@unittest.skipIf(WINDOWS, "POSIX files and signals")
-class PosixOutputTest(Fixture):
+class PosixOutputTest(Fixture):  # left out under Wine (see the end)
     def test_closed_pipe_ends_the_run_quietly_and_at_once(self):
         started = time.monotonic()
         result = subprocess.run(
@@ -362,6 +369,27 @@ class PosixOutputTest(Fixture):
         self.assertEqual(writer.wait(timeout=TIMEOUT), 0)
         self.assertEqual(received, self.batch("-n", "3", "--seed", "1"))
         self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
+
+    def test_threads_that_cannot_start_end_the_run_before_it_writes(self):
+        import resource
+        limit = 1 << 30  # room for a few dozen thread stacks, not for 1,024
+
+        def limited():
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        if subprocess.run([PROGRAM, "--version"], preexec_fn=limited,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+            self.skipTest("this build cannot run in a limited address space (a sanitizer's)")
+        target = os.path.join(self.folder, "people.csv")
+        for output in ([], ["-o", target]):
+            result = subprocess.run([PROGRAM, "-d", self.lists, "-n", "2000000", "-j", "1024",
+                                     *output], preexec_fn=limited, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=TIMEOUT)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertRegex(result.stderr.decode(),
+                             r"cannot start thread \d+ of 1024 \(.*\); give fewer with -j")
+            self.assertEqual(result.stdout, b"")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["lists"])
 
     def test_fifo_as_a_word_list_fails_without_hanging(self):
         os.remove(os.path.join(self.lists, "last.txt"))
