@@ -1,4 +1,5 @@
 #include "batch/Output.h"
+#include "batch/OutputPlatform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,14 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include <unistd.h> // MinGW-w64 has it too
 
 #ifndef O_BINARY
 #define O_BINARY 0
@@ -37,25 +31,6 @@ extern "C" void RemoveTemporaryAndStop(int signal) {
   std::raise(signal);
 }
 
-// Whether the name stands for something other than a file on disk: a device or a FIFO.
-bool IsSpecialFile([[maybe_unused]] const fs::file_status& status,
-                   [[maybe_unused]] const fs::path& target) {
-#ifdef _WIN32
-  // Devices such as NUL have no file status; the handle says what they are.
-  const HANDLE handle =
-      CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, 0, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    return false;
-  }
-  const bool special = GetFileType(handle) != FILE_TYPE_DISK;
-  CloseHandle(handle);
-  return special;
-#else
-  return fs::exists(status) && !fs::is_regular_file(status);
-#endif
-}
-
 std::string TemporaryName(const fs::path& target) {
   std::random_device entropy;
   char suffix[24];
@@ -65,11 +40,7 @@ std::string TemporaryName(const fs::path& target) {
 
 } // namespace
 
-Output::Output() : name_("standard output") {
-#ifdef _WIN32
-  _setmode(1, _O_BINARY); // CR LF is written as it stands, never doubled
-#endif
-}
+Output::Output() : name_("standard output") { SetBinaryMode(1); }
 
 Output::Output(const std::string& fileName) : fd_(-1), ownsFd_(true), name_(fileName) {
   std::error_code error;
@@ -102,12 +73,7 @@ Output::Output(const std::string& fileName) : fd_(-1), ownsFd_(true), name_(file
     temporaryPath_.clear();
     Fail("create a file beside", openError);
   }
-#ifndef _WIN32
-  struct stat old {};
-  if (::stat(finalPath_.c_str(), &old) == 0) {
-    ::fchmod(fd_, old.st_mode & 07777); // the new file keeps the old one's permissions
-  }
-#endif
+  CopyPermissions(finalPath_, fd_);
   std::strncpy(interruptedFile, temporaryPath_.c_str(), sizeof interruptedFile - 1);
   std::signal(SIGINT, RemoveTemporaryAndStop);
   std::signal(SIGTERM, RemoveTemporaryAndStop);

@@ -1,13 +1,7 @@
 #include "batch/Progress.h"
 
 #include <cstdio>
-
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#else
-#include <unistd.h>
-#endif
+#include <unistd.h> // MinGW-w64 has it too
 
 namespace {
 

@@ -72,7 +72,7 @@ void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
   constexpr std::uint64_t kTenTo8 = 100'000'000;
   std::size_t k = 2;
   Wide limit = 100;
-  while (index >= limit) {
+  while (index >= limit && k < 20) { // 2^64 < 10^20
     k += 2;
     limit *= 100;
   }

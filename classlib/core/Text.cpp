@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 std::string IntToStr(std::int64_t value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -94,12 +90,4 @@ std::size_t FirstInvalidUtf8Byte(std::string_view text) {
     i += sequence;
   }
   return std::string_view::npos;
-}
-
-bool SystemCodePageIsUtf8() {
-#ifdef _WIN32
-  return GetACP() == CP_UTF8;
-#else
-  return true;
-#endif
 }

@@ -1,0 +1,3 @@
+#include "classlib/core/Text.h"
+
+bool SystemCodePageIsUtf8() { return true; }
