@@ -69,7 +69,7 @@ private:
     try {
       // The initial is a whole UTF-8 character where the text is UTF-8: always in the formats
       // that carry only UTF-8, otherwise where the system's code page is.
-      const bool utf8 = SystemCodePageIsUtf8() || FormatNeedsUtf8(settings_.format.kind);
+      const bool utf8 = SystemCodePageIsUtf8() || FormatOf(settings_.format.kind).utf8Only;
       RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8, settings_.style);
       const auto format = MakeRecordFormat(settings_.format, columnBytes_);
       Record record;

@@ -62,7 +62,7 @@ void BatchWordLists::Check(NamedList& named, FormatKind format) {
     named.bytes.longestCharacters =
         std::max(named.bytes.longestCharacters, Utf8CharacterCount(entry));
     named.bytes.longestBytes = std::max(named.bytes.longestBytes, entry.size());
-    if (FormatNeedsUtf8(format)) {
+    if (FormatOf(format).utf8Only) {
       if (const std::size_t bad = FirstInvalidUtf8Byte(entry); bad != std::string_view::npos) {
         static constexpr char kHex[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned char>(entry[bad]);
@@ -71,7 +71,7 @@ void BatchWordLists::Check(NamedList& named, FormatKind format) {
                              "): not UTF-8, which this format needs; save the list as UTF-8");
       }
     }
-    if (FormatRefusesTabs(format) && entry.find('\t') != std::string_view::npos) {
+    if (FormatOf(format).refusesTabs && entry.find('\t') != std::string_view::npos) {
       throw EWordListError(where(i) + ": holds a tab, which a TSV field cannot carry");
     }
   }

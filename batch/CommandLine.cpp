@@ -7,7 +7,6 @@
 #include <charconv>
 #include <iostream>
 #include <limits>
-#include <map>
 #include <random>
 #include <thread>
 
@@ -52,11 +51,20 @@ template <class Number> Number ParseNumber(const std::string& text, const char* 
   return value;
 }
 
-FormatKind ParseFormat(const std::string& name) {
-  static const std::map<std::string, FormatKind> kinds = {
-      {"text", FormatKind::Text},       {"csv", FormatKind::Csv},   {"tsv", FormatKind::Tsv},
-      {"jsonl", FormatKind::JsonLines}, {"json", FormatKind::Json}, {"sql", FormatKind::Sql}};
-  return kinds.at(name);
+// "text, csv (default), tsv, ... or sql", or those of the formats that have a property.
+std::string FormatNames(bool (*has)(const FormatInfo&) = nullptr) {
+  std::vector<std::string> names;
+  for (const FormatInfo& format : AllFormats()) {
+    if (!has || has(format)) {
+      names.push_back(std::string(format.name) +
+                      (!has && format.kind == FormatOptions{}.kind ? " (default)" : ""));
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  }
+  return list;
 }
 
 Sex ParseSex(const std::string& name) {
@@ -106,9 +114,13 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                  "Repeat a run exactly: any number from 0 to 2^64-1\n"
                  "(default: a fresh seed, printed on standard error)")
       ->type_name("S");
-  app.add_option("-f,--format", format, "text, csv (default), tsv, jsonl, json or sql")
+  std::vector<std::string> formatNames;
+  for (const FormatInfo& info : AllFormats()) {
+    formatNames.emplace_back(info.name);
+  }
+  app.add_option("-f,--format", format, FormatNames())
       ->type_name("FORMAT")
-      ->check(CLI::IsMember({"text", "csv", "tsv", "jsonl", "json", "sql"}).description(""));
+      ->check(CLI::IsMember(formatNames).description(""));
   app.add_option("--fields", fields, "Columns to write, in this order: a,b,c")->type_name("LIST");
   app.add_flag("--no-header", noHeader, "csv and tsv: no row of column names");
   app.add_flag("--fictional-phones", fictionalPhones,
@@ -159,34 +171,39 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   settings.sex = ParseSex(sex);
   command.seedGiven = !seed.empty();
   settings.seed = command.seedGiven ? ParseNumber<std::uint64_t>(seed, "--seed") : FreshSeed();
-  settings.format.kind = ParseFormat(format);
+  const FormatInfo& chosen = *FindFormat(format); // the parser took only the table's names
+  settings.format.kind = chosen.kind;
   settings.threads = threads.empty() ? std::max(1u, std::thread::hardware_concurrency())
                                      : ParseNumber<unsigned>(threads, "--threads");
   if (settings.threads == 0 || settings.threads > 1024) {
     throw EUsageError("--threads: give 1 to 1024 threads");
   }
 
-  const FormatKind kind = settings.format.kind;
   if (app.count("--fields") > 0) {
-    if (kind == FormatKind::Text) {
-      throw EUsageError("--fields: the text format always has the window's seven lines");
+    if (!chosen.hasColumns) {
+      throw EUsageError("--fields: only " +
+                        FormatNames([](const FormatInfo& f) { return f.hasColumns; }) +
+                        " have columns; the text format has the window's seven lines");
     }
     settings.format.columns = ParseColumns(fields);
   }
-  if (noHeader && kind != FormatKind::Csv && kind != FormatKind::Tsv) {
-    throw EUsageError("--no-header: only csv and tsv have a header row");
+  if (noHeader && !chosen.hasHeader) {
+    throw EUsageError("--no-header: only " +
+                      FormatNames([](const FormatInfo& f) { return f.hasHeader; }) +
+                      " have a header row");
   }
-  if (app.count("--table") > 0 && kind != FormatKind::Sql) {
-    throw EUsageError("--table: only the sql format has a table");
-  }
-  if (app.count("--dialect") > 0 && kind != FormatKind::Sql) {
-    throw EUsageError("--dialect: only the sql format has a dialect");
+  for (const char* option : {"--table", "--dialect"}) {
+    if (app.count(option) > 0 && !chosen.hasTable) {
+      throw EUsageError(std::string(option) + ": only " +
+                        FormatNames([](const FormatInfo& f) { return f.hasTable; }) +
+                        " writes to a table");
+    }
   }
   settings.format.dialect = dialect.empty() ? SqlDialect::Standard : ParseSqlDialect(dialect);
   if (inserts && settings.format.dialect != SqlDialect::PostgreSql) {
     throw EUsageError("--inserts: only --dialect postgresql writes COPY; the others write INSERTs");
   }
-  if (kind == FormatKind::Sql) {
+  if (chosen.hasTable) {
     CheckTableName(settings.format.dialect, table);
   }
   settings.format.header = !noHeader;

@@ -1,24 +1,49 @@
 #include "batch/RecordFormat.h"
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
-                                               const std::vector<ColumnBytes>& columnBytes) {
-  switch (options.kind) {
-  case FormatKind::Text:
-    return MakeTextFormat();
-  case FormatKind::Csv:
-    return MakeDelimitedFormat(',', options, columnBytes);
-  case FormatKind::Tsv:
-    return MakeDelimitedFormat('\t', options, columnBytes);
-  case FormatKind::JsonLines:
-    return MakeJsonFormat(false, options, columnBytes);
-  case FormatKind::Json:
-    return MakeJsonFormat(true, options, columnBytes);
-  case FormatKind::Sql:
-    return options.dialect == SqlDialect::PostgreSql && !options.inserts
-               ? MakeCopyFormat(options, columnBytes)
-               : MakeSqlFormat(options, columnBytes);
+namespace {
+
+using Bytes = std::vector<ColumnBytes>;
+
+// kind, name, columns, header, table, UTF-8 only, no tabs, writer
+constexpr FormatInfo kFormats[] = {
+    {FormatKind::Text, "text", false, false, false, false, false,
+     [](const FormatOptions&, const Bytes&) { return MakeTextFormat(); }},
+    {FormatKind::Csv, "csv", true, true, false, false, false,
+     [](const FormatOptions& o, const Bytes& b) { return MakeDelimitedFormat(',', o, b); }},
+    {FormatKind::Tsv, "tsv", true, true, false, false, true,
+     [](const FormatOptions& o, const Bytes& b) { return MakeDelimitedFormat('\t', o, b); }},
+    {FormatKind::JsonLines, "jsonl", true, false, false, true, false,
+     [](const FormatOptions& o, const Bytes& b) { return MakeJsonFormat(false, o, b); }},
+    {FormatKind::Json, "json", true, false, false, true, false,
+     [](const FormatOptions& o, const Bytes& b) { return MakeJsonFormat(true, o, b); }},
+    {FormatKind::Sql, "sql", true, false, true, true, false, MakeSqlScript},
+};
+
+} // namespace
+
+std::span<const FormatInfo> AllFormats() { return kFormats; }
+
+const FormatInfo& FormatOf(FormatKind kind) {
+  for (const FormatInfo& format : kFormats) {
+    if (format.kind == kind) {
+      return format;
+    }
+  }
+  return kFormats[1];
+}
+
+const FormatInfo* FindFormat(std::string_view name) {
+  for (const FormatInfo& format : kFormats) {
+    if (format.name == name) {
+      return &format;
+    }
   }
   return nullptr;
+}
+
+std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
+                                               const std::vector<ColumnBytes>& columnBytes) {
+  return FormatOf(options.kind).make(options, columnBytes);
 }
 
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry) {
@@ -26,12 +51,6 @@ std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry) {
   const std::size_t statement = 2 * options.table.size() + 256; // an INSERT's start
   return (AllColumns().size() + 1) * column + statement;
 }
-
-bool FormatNeedsUtf8(FormatKind kind) {
-  return kind == FormatKind::JsonLines || kind == FormatKind::Json || kind == FormatKind::Sql;
-}
-
-bool FormatRefusesTabs(FormatKind kind) { return kind == FormatKind::Tsv; }
 
 std::bitset<256> ByteSet(std::string_view bytes) {
   std::bitset<256> set;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,18 +40,33 @@ public:
 };
 
 // columnBytes: what each column (indexed by Column) can hold.
+using MakeFormatFunction = std::unique_ptr<RecordFormat> (*)(
+    const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes);
+
+// One output format: its name on the command line, what it has and carries, and its writer.
+struct FormatInfo {
+  FormatKind kind;
+  std::string_view name;
+  bool hasColumns;  // --fields chooses them
+  bool hasHeader;   // a row of column names, which --no-header leaves out
+  bool hasTable;    // --table and --dialect
+  bool utf8Only;    // carries only UTF-8 text
+  bool refusesTabs; // its fields cannot hold a tab
+  MakeFormatFunction make;
+};
+
+// Every format, in the order --help names them; csv is the default.
+std::span<const FormatInfo> AllFormats();
+const FormatInfo& FormatOf(FormatKind kind);
+// The format of a name, or nothing.
+const FormatInfo* FindFormat(std::string_view name);
+
 std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
                                                const std::vector<ColumnBytes>& columnBytes);
 
 // The most bytes one record can take, when no word-list entry is longer than longestEntry:
 // every column at most thrice the longest entry, escaped at worst sixfold.
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry);
-
-// The formats that carry only UTF-8 text (JSON, and SQL for the databases that read it).
-bool FormatNeedsUtf8(FormatKind kind);
-
-// The formats whose fields cannot hold a tab.
-bool FormatRefusesTabs(FormatKind kind);
 
 // For each chosen column, whether one of these bytes (or a blank at the ends) can occur in it.
 std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
@@ -59,12 +75,14 @@ std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
 
 std::bitset<256> ByteSet(std::string_view bytes);
 
+// The writers, each in its own file.
 std::unique_ptr<RecordFormat> MakeTextFormat();
 std::unique_ptr<RecordFormat> MakeDelimitedFormat(char separator, const FormatOptions& options,
                                                   const std::vector<ColumnBytes>& columnBytes);
 std::unique_ptr<RecordFormat> MakeJsonFormat(bool array, const FormatOptions& options,
                                              const std::vector<ColumnBytes>& columnBytes);
-std::unique_ptr<RecordFormat> MakeSqlFormat(const FormatOptions& options,
+// SQL: PostgreSQL's COPY script unless options ask for INSERTs or another dialect.
+std::unique_ptr<RecordFormat> MakeSqlScript(const FormatOptions& options,
                                             const std::vector<ColumnBytes>& columnBytes);
 std::unique_ptr<RecordFormat> MakeCopyFormat(const FormatOptions& options,
                                              const std::vector<ColumnBytes>& columnBytes);

@@ -101,7 +101,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<RecordFormat> MakeSqlFormat(const FormatOptions& options,
+std::unique_ptr<RecordFormat> MakeSqlScript(const FormatOptions& options,
                                             const std::vector<ColumnBytes>& columnBytes) {
+  if (options.dialect == SqlDialect::PostgreSql && !options.inserts) {
+    return MakeCopyFormat(options, columnBytes);
+  }
   return std::make_unique<SqlFormat>(options, columnBytes);
 }

@@ -248,7 +248,8 @@ class BatchTest(Fixture):
             ({}, ["--fields", "name"], 2, "unknown field 'name'"),
             ({}, ["--fields", "sex,sex"], 2, "'sex' is named twice"),
             ({}, ["-j", "0"], 2, "--threads"),
-            ({}, ["--table", "t"], 2, "only the sql format"),
+            ({}, ["--table", "t"], 2, "--table: only sql writes to a table"),
+            ({}, ["-f", "json", "--no-header"], 2, "--no-header: only csv or tsv have a header"),
             ({}, ["-f", "text", "--fields", "sex"], 2, "--fields"),
             ({}, ["--frobnicate"], 2, "frobnicate"),
         ]
