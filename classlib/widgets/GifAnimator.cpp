@@ -14,7 +14,19 @@ int DisplayTime(const std::vector<int>& delays) {
 TRxGIFAnimator::TRxGIFAnimator(TControl& parent) : TControl(&parent) {
   WidgetSet& widgets = Application->Widgets();
   SetHandle(widgets.CreatePaintBox(*this, parent.Handle()));
-  timer_ = widgets.CreateTimer([this] { Tick(); });
+  // A tick is an event like any other: a failure in it reaches the failure dialog, and the
+  // animation stops rather than fail again at every tick.
+  timer_ = widgets.CreateTimer([this] {
+    Application->Dispatch([this] {
+      try {
+        Tick();
+      } catch (...) {
+        timer_->Stop();
+        animate_ = false;
+        throw;
+      }
+    });
+  });
 }
 
 const std::vector<TGifFrame>& TRxGIFAnimator::Frames() {

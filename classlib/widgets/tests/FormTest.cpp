@@ -1,5 +1,5 @@
+// What Qt shows of a form; the rules themselves are tested on the test widget set.
 #include "classlib/widgets/Form.h"
-#include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Button.h"
 #include "classlib/widgets/Memo.h"
@@ -26,15 +26,6 @@ public:
   }
   TObject* clickedBy = nullptr;
 };
-
-std::string LoadFailure(const std::string& resource) {
-  try {
-    TestForm form(resource);
-  } catch (const Exception& failure) {
-    return failure.Message();
-  }
-  return "";
-}
 
 QRect QtRect(const TRect& box) { return {box.left, box.top, box.width, box.height}; }
 
@@ -63,14 +54,6 @@ TEST(Form, AFontTallerOrShorterThanDesignedScalesEverySize) {
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-}
-
-TEST(Form, ComponentsAndHandlersNotDeclaredFailTheBuild) {
-  EXPECT_EQ(LoadFailure("TBADPROPERTY"), "Form data, line 5: a TButton has no property Colour");
-  EXPECT_EQ(LoadFailure("TBADHANDLER"), "Form data, line 3: no handler Nowhere");
-  EXPECT_EQ(LoadFailure("TMISSING"), "Form data TMISSING is missing");
-  TestForm form("TSCALED");
-  EXPECT_THROW(form.Get<TButton>("Button9"), Exception);
 }
 
 TEST(Form, CentredAtTheFirstShowingOnlyAndHiddenWhenClosed) {
