@@ -78,26 +78,24 @@ std::optional<std::string> TestWidgetSet::ReadResource(std::string_view name) {
   return found->second;
 }
 
-std::vector<TGifFrame> TestWidgetSet::DecodeGif(std::string_view bytes) {
+TGifImage TestWidgetSet::DecodeGif(std::string_view bytes) {
   std::istringstream in{std::string(bytes)};
   std::string magic;
-  int width = 0;
-  int height = 0;
-  in >> magic >> width >> height;
-  if (magic != "TESTGIF" || !in || width <= 0 || height <= 0) {
+  TGifImage image;
+  in >> magic >> image.width >> image.height;
+  if (magic != "TESTGIF" || !in) {
     throw Exception("not a GIF");
   }
-  std::vector<TGifFrame> frames;
+  // Each frame fills a 10 x 10 box at the top left with one colour: its own number.
   for (int delay = 0; in >> delay;) {
-    TGifFrame frame;
-    frame.picture.width = width;
-    frame.picture.height = height;
-    frame.picture.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                                0xFF000000u + static_cast<std::uint32_t>(frames.size()));
+    TGifImage::Frame frame;
+    frame.box = {0, 0, 10, 10};
+    frame.indexes.assign(100, 0);
+    frame.colours = {static_cast<TColor>(image.frames.size())};
     frame.delays = {delay};
-    frames.push_back(std::move(frame));
+    image.frames.push_back(std::move(frame));
   }
-  return frames;
+  return image;
 }
 
 std::vector<TestPaintOperation> TestWidgetSet::Paint(TControl& control) {

@@ -144,7 +144,7 @@ public:
   int PixelsPerInch() override { return pixelsPerInch; }
   TSize TextExtent(const TFont& font, std::string_view utf8) override;
   std::optional<std::string> ReadResource(std::string_view name) override;
-  std::vector<TGifFrame> DecodeGif(std::string_view bytes) override;
+  TGifImage DecodeGif(std::string_view bytes) override;
 
   // The operations that painting a paint box's control makes, in order.
   std::vector<TestPaintOperation> Paint(TControl& control);

@@ -279,14 +279,14 @@ class BatchTest(Fixture):
     def test_without_lists_folder_the_installed_lists_are_read(self):
         empty = os.path.join(self.folder, "empty")
         os.makedirs(empty)
-        result = run("-n", "1", cwd=empty)
-        self.assertRegex(result.stderr.decode(), r"word lists from \S*wordlists\n")
+        stderr = run("-n", "1", cwd=empty).stderr.decode().replace("\r\n", "\n")
+        self.assertRegex(stderr, r"word lists from \S*wordlists\n")
         shutil.copy(os.path.join(self.lists, "males.txt"), empty)
         result = run("-n", "1", cwd=empty)
+        stderr = result.stderr.decode().replace("\r\n", "\n")
         self.assertEqual(result.returncode, 1)
-        self.assertIn("Cannot open file females.txt\n", result.stderr.decode())
-        self.assertIn("the word lists are read from the current folder, or from ",
-                      result.stderr.decode())
+        self.assertIn("Cannot open file females.txt\n", stderr)
+        self.assertIn("the word lists are read from the current folder, or from ", stderr)
 
     def test_control_bytes_are_escaped_in_json(self):
         entries = ["a\x01b", "\x1f", "tab\there", "\x7f", 'quote"', "back\\slash", "\x1b[31m"]

@@ -97,7 +97,7 @@ bool TRxGIFAnimator::SetProperty(const FormProperty& property, const FormReading
     std::string gif = ReadResource(StringValue(property), "Picture");
     decoding_ =
         std::async(std::launch::async, [gif = std::move(gif), &widgets = Application->Widgets()] {
-          return widgets.DecodeGif(gif);
+          return ComposeGifFrames(widgets.DecodeGif(gif));
         });
   } else if (name == "Center") {
     center_ = BooleanValue(property);

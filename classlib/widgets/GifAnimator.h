@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/widgets/Control.h"
+#include "classlib/widgets/GifFrames.h"
 #include "classlib/widgets/WidgetSet.h"
 
 #include <exception>

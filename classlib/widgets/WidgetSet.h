@@ -96,11 +96,20 @@ public:
   virtual void Stop() = 0;
 };
 
-// A GIF's frames, each composed alone on a transparent canvas of the picture's size, with
-// the delays (hundredths of a second) of every control extension set before it.
-struct TGifFrame {
-  TPicture picture;
-  std::vector<int> delays;
+// A GIF as the platform decodes it, before the class library composes its frames: the
+// picture's size and, for each frame, its box, colour indexes, colour table, transparent index
+// and the delays (hundredths of a second) of every control extension set before it.
+struct TGifImage {
+  struct Frame {
+    TRect box;
+    std::vector<std::uint8_t> indexes; // box.width x box.height, rows from the top
+    std::vector<TColor> colours;       // by index
+    int transparent = -1;              // the index that shows nothing, or -1
+    std::vector<int> delays;
+  };
+  int width = 0;
+  int height = 0;
+  std::vector<Frame> frames;
 };
 
 class WidgetSet {
@@ -142,7 +151,7 @@ public:
   // The bytes of a resource compiled into the program; nothing if there is none.
   virtual std::optional<std::string> ReadResource(std::string_view name) = 0;
   // Raises Exception for bytes that are not a readable GIF.
-  virtual std::vector<TGifFrame> DecodeGif(std::string_view bytes) = 0;
+  virtual TGifImage DecodeGif(std::string_view bytes) = 0;
 };
 
 // The platform's widget set; defined by the one widget-set library the program links.

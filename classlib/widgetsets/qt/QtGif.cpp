@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -30,27 +31,24 @@ struct GifCloser {
 
 } // namespace
 
-std::vector<TGifFrame> DecodeGifFrames(std::string_view data) {
+TGifImage DecodeGifImage(std::string_view data) {
   Source source{data};
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadFromMemory, &error));
-  if (gif == nullptr || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount == 0) {
+  if (gif == nullptr || DGifSlurp(gif.get()) != GIF_OK) {
     throw Exception("The picture is not a readable GIF");
   }
-  const int width = gif->SWidth;
-  const int height = gif->SHeight;
-  std::vector<TGifFrame> frames;
+  TGifImage image{gif->SWidth, gif->SHeight, {}};
   for (int i = 0; i < gif->ImageCount; ++i) {
     const SavedImage& saved = gif->SavedImages[i];
-    TGifFrame frame;
-    int transparent = NO_TRANSPARENT_COLOR;
+    TGifImage::Frame frame;
     for (int e = 0; e < saved.ExtensionBlockCount; ++e) {
       GraphicsControlBlock control{};
       const ExtensionBlock& block = saved.ExtensionBlocks[e];
       if (block.Function == GRAPHICS_EXT_FUNC_CODE &&
           DGifExtensionToGCB(block.ByteCount, block.Bytes, &control) == GIF_OK) {
         frame.delays.push_back(control.DelayTime);
-        transparent = control.TransparentColor;
+        frame.transparent = control.TransparentColor;
       }
     }
     const ColorMapObject* map =
@@ -58,24 +56,16 @@ std::vector<TGifFrame> DecodeGifFrames(std::string_view data) {
     if (map == nullptr) {
       throw Exception("The picture has a frame without colours");
     }
-    // The frame's own box on a transparent canvas of the picture's size.
-    const GifImageDesc& box = saved.ImageDesc;
-    frame.picture = {width, height,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0u)};
-    for (int y = 0; y < box.Height; ++y) {
-      for (int x = 0; x < box.Width; ++x) {
-        const int index = saved.RasterBits[y * box.Width + x];
-        const int cx = box.Left + x;
-        const int cy = box.Top + y;
-        if (index == transparent || index >= map->ColorCount || cx >= width || cy >= height) {
-          continue;
-        }
-        const GifColorType& c = map->Colors[index];
-        frame.picture.pixels[static_cast<std::size_t>(cy * width + cx)] =
-            0xFF000000u | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
-      }
+    for (int c = 0; c < map->ColorCount; ++c) {
+      const GifColorType& colour = map->Colors[c];
+      frame.colours.push_back(TColor{colour.Red} << 16 | TColor{colour.Green} << 8 | colour.Blue);
     }
-    frames.push_back(std::move(frame));
+    const GifImageDesc& box = saved.ImageDesc;
+    frame.box = {box.Left, box.Top, box.Width, box.Height};
+    frame.indexes.assign(saved.RasterBits,
+                         saved.RasterBits + static_cast<std::size_t>(box.Width) *
+                                                static_cast<std::size_t>(box.Height));
+    image.frames.push_back(std::move(frame));
   }
-  return frames;
+  return image;
 }

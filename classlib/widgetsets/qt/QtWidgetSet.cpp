@@ -135,8 +135,6 @@ std::optional<std::string> QtWidgetSet::ReadResource(std::string_view name) {
   return file.readAll().toStdString();
 }
 
-std::vector<TGifFrame> QtWidgetSet::DecodeGif(std::string_view bytes) {
-  return DecodeGifFrames(bytes);
-}
+TGifImage QtWidgetSet::DecodeGif(std::string_view bytes) { return DecodeGifImage(bytes); }
 
 QWidget& QtWidget(const TControl& control) { return *QtWidgetOf(control.Handle()); }

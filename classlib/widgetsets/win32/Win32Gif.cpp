@@ -1,6 +1,7 @@
 #include "classlib/widgetsets/win32/Win32Gif.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/widgets/GifFrames.h"
 
 #include <objbase.h>
 #include <wincodec.h>
@@ -84,7 +85,7 @@ private:
 
 } // namespace
 
-std::vector<TGifFrame> DecodeGifFrames(std::string_view data) {
+TGifImage DecodeGifImage(std::string_view data) {
   const ComThread com;
   Com<IWICImagingFactory> factory;
   Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -102,23 +103,21 @@ std::vector<TGifFrame> DecodeGifFrames(std::string_view data) {
   const int height = static_cast<int>(Number(screen.get(), L"/logscrdesc/Height", 0));
   UINT count = 0;
   Check(decoder->GetFrameCount(&count));
-  if (count == 0 || width <= 0 || height <= 0) {
-    Check(E_FAIL);
-  }
-
-  std::vector<TGifFrame> frames;
+  TGifImage image{width, height, {}};
   for (UINT i = 0; i < count; ++i) {
     Com<IWICBitmapFrameDecode> source;
     Check(decoder->GetFrame(i, &source));
     Com<IWICMetadataQueryReader> reader;
     source->GetMetadataQueryReader(&reader);
-    TGifFrame frame;
+    TGifImage::Frame frame;
     if (Has(reader.get(), L"/grctlext/Delay")) {
       frame.delays.push_back(static_cast<int>(Number(reader.get(), L"/grctlext/Delay", 0)));
     }
     const bool hasTransparent = Number(reader.get(), L"/grctlext/TransparencyFlag", 0) != 0;
-    const unsigned transparent =
-        hasTransparent ? Number(reader.get(), L"/grctlext/TransparentColorIndex", 0) : 256;
+    frame.transparent =
+        hasTransparent
+            ? static_cast<int>(Number(reader.get(), L"/grctlext/TransparentColorIndex", 0))
+            : -1;
     const int left = static_cast<int>(Number(reader.get(), L"/imgdesc/Left", 0));
     const int top = static_cast<int>(Number(reader.get(), L"/imgdesc/Top", 0));
 
@@ -131,25 +130,15 @@ std::vector<TGifFrame> DecodeGifFrames(std::string_view data) {
     WICColor colours[256] = {};
     UINT colourCount = 0;
     Check(palette->GetColors(256, colours, &colourCount));
-    std::vector<BYTE> indexes(static_cast<std::size_t>(boxWidth) * boxHeight);
-    Check(source->CopyPixels(nullptr, boxWidth, static_cast<UINT>(indexes.size()), indexes.data()));
-
-    // The frame's own box on a transparent canvas of the picture's size.
-    frame.picture = {width, height,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0u)};
-    for (UINT y = 0; y < boxHeight; ++y) {
-      for (UINT x = 0; x < boxWidth; ++x) {
-        const unsigned index = indexes[y * boxWidth + x];
-        const int cx = left + static_cast<int>(x);
-        const int cy = top + static_cast<int>(y);
-        if (index == transparent || index >= colourCount || cx >= width || cy >= height) {
-          continue;
-        }
-        frame.picture.pixels[static_cast<std::size_t>(cy * width + cx)] =
-            0xFF000000u | (colours[index] & 0xFFFFFFu);
-      }
+    for (UINT c = 0; c < colourCount; ++c) {
+      frame.colours.push_back(colours[c] & 0xFFFFFFu);
     }
-    frames.push_back(std::move(frame));
+    CheckPictureSize(static_cast<int>(boxWidth), static_cast<int>(boxHeight), 1);
+    frame.box = {left, top, static_cast<int>(boxWidth), static_cast<int>(boxHeight)};
+    frame.indexes.resize(static_cast<std::size_t>(boxWidth) * boxHeight);
+    Check(source->CopyPixels(nullptr, boxWidth, static_cast<UINT>(frame.indexes.size()),
+                             frame.indexes.data()));
+    image.frames.push_back(std::move(frame));
   }
-  return frames;
+  return image;
 }

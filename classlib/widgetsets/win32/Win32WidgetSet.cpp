@@ -181,9 +181,7 @@ std::optional<std::string> Win32WidgetSet::ReadResource(std::string_view name) {
   return std::string(bytes, SizeofResource(module, found));
 }
 
-std::vector<TGifFrame> Win32WidgetSet::DecodeGif(std::string_view bytes) {
-  return DecodeGifFrames(bytes);
-}
+TGifImage Win32WidgetSet::DecodeGif(std::string_view bytes) { return DecodeGifImage(bytes); }
 
 HWND Win32Handle(const TControl& control) {
   NativeControl& native = control.Handle();

@@ -29,7 +29,7 @@ public:
   int PixelsPerInch() override;
   TSize TextExtent(const TFont& font, std::string_view utf8) override;
   std::optional<std::string> ReadResource(std::string_view name) override;
-  std::vector<TGifFrame> DecodeGif(std::string_view bytes) override;
+  TGifImage DecodeGif(std::string_view bytes) override;
 
   HWND ApplicationWindow() const { return application_.Handle(); }
 

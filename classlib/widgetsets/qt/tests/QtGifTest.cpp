@@ -1,4 +1,5 @@
 #include "classlib/widgetsets/qt/QtGif.h"
+#include "classlib/widgets/GifFrames.h"
 #include "classlib/core/Exception.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ std::string GifWithDelays(const std::vector<std::vector<int>>& delaysPerFrame) {
 TEST(QtGif, FramesMatchQtsOwnGifReaderAndCarryTheirDelays) {
   QFile file(kLogo);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const std::vector<TGifFrame> frames = DecodeGifFrames(file.readAll().toStdString());
+  const std::vector<TGifFrame> frames = ComposeGifFrames(DecodeGifImage(file.readAll().toStdString()));
   ASSERT_EQ(frames.size(), 15u);
   QMovie movie(kLogo);
   ASSERT_TRUE(movie.isValid());
@@ -74,11 +75,11 @@ TEST(QtGif, FramesMatchQtsOwnGifReaderAndCarryTheirDelays) {
 }
 
 TEST(QtGif, EveryDelayBeforeAFrameIsReportedAndBadDataFails) {
-  const std::vector<TGifFrame> frames = DecodeGifFrames(GifWithDelays({{0}, {2, 7, 4}, {}}));
+  const std::vector<TGifFrame> frames = ComposeGifFrames(DecodeGifImage(GifWithDelays({{0}, {2, 7, 4}, {}})));
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0].delays, std::vector<int>{0});
   EXPECT_EQ(frames[1].delays, (std::vector<int>{2, 7, 4}));
   EXPECT_TRUE(frames[2].delays.empty());
   EXPECT_EQ(frames[1].picture.Pixel(0, 0), 0xFFFF0000u);
-  EXPECT_THROW(DecodeGifFrames("GIF89a, but nothing else"), Exception);
+  EXPECT_THROW(DecodeGifImage("GIF89a, but nothing else"), Exception);
 }
