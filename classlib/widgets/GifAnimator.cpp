@@ -121,7 +121,7 @@ void TRxGIFAnimator::Paint(TCanvas& canvas) {
   const std::vector<TGifFrame>* frames = nullptr;
   try {
     frames = &Frames();
-  } catch (const Exception&) {
+  } catch (...) {
     return; // a picture that cannot be decoded shows nothing; starting it reports why
   }
   if (frames->empty()) {

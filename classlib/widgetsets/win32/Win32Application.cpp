@@ -1,5 +1,7 @@
 #include "classlib/widgetsets/win32/Win32Application.h"
 
+#include "classlib/core/Exception.h"
+
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Form.h"
 #include "classlib/widgetsets/win32/Win32Text.h"
@@ -33,6 +35,9 @@ Win32Application::Win32Application() {
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                             0, nullptr, nullptr, module, nullptr);
+  if (handle_ == nullptr) {
+    throw Exception("The system cannot create the application window");
+  }
   if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);

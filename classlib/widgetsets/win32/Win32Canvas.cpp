@@ -17,9 +17,10 @@ RECT Win32Canvas::Absolute(const TRect& box) const {
 
 void Win32Canvas::FillRect(const TRect& box, TColor colour) {
   const RECT rect = Absolute(box);
-  HBRUSH brush = CreateSolidBrush(ColourRef(colour));
-  ::FillRect(dc_, &rect, brush);
-  DeleteObject(brush);
+  if (HBRUSH brush = CreateSolidBrush(ColourRef(colour)); brush != nullptr) {
+    ::FillRect(dc_, &rect, brush);
+    DeleteObject(brush);
+  }
 }
 
 void Win32Canvas::Draw(TPoint at, const TPicture& picture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classlib/core/Exception.h"
+
 #include "classlib/widgets/WidgetSet.h"
 #include "classlib/widgetsets/win32/Win32Font.h"
 #include "classlib/widgetsets/win32/Win32Host.h"
@@ -19,7 +21,11 @@ public:
 template <class Native>
 class Win32Control : public Native, public Win32Host, public Win32ChildWindow {
 public:
-  Win32Control(Win32Host& parent, HWND handle) : parent_(parent), handle_(handle) {}
+  Win32Control(Win32Host& parent, HWND handle) : parent_(parent), handle_(handle) {
+    if (handle_ == nullptr) {
+      throw Exception("The system cannot create a control");
+    }
+  }
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
   ~Win32Control() override { DestroyWindow(handle_); }

@@ -1,5 +1,7 @@
 #include "classlib/widgetsets/win32/Win32Timer.h"
 
+#include "classlib/core/Exception.h"
+
 #include <map>
 
 namespace {
@@ -14,6 +16,9 @@ std::map<UINT_PTR, Win32Timer*>& Running() {
 void Win32Timer::Start(int intervalMs) {
   Stop();
   id_ = SetTimer(nullptr, 0, static_cast<UINT>(intervalMs), &Elapsed);
+  if (id_ == 0) {
+    throw Exception("The system cannot start a timer");
+  }
   Running()[id_] = this;
 }
 

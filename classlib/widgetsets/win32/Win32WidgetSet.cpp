@@ -177,7 +177,10 @@ std::optional<std::string> Win32WidgetSet::ReadResource(std::string_view name) {
     return std::nullopt;
   }
   HGLOBAL loaded = LoadResource(module, found);
-  const auto* bytes = static_cast<const char*>(LockResource(loaded));
+  const auto* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  if (bytes == nullptr) {
+    return std::nullopt;
+  }
   return std::string(bytes, SizeofResource(module, found));
 }
 

@@ -1,5 +1,7 @@
 #include "classlib/widgetsets/win32/Win32Window.h"
 
+#include "classlib/core/Exception.h"
+
 #include "classlib/widgets/Form.h"
 #include "classlib/widgetsets/win32/Win32Button.h"
 #include "classlib/widgetsets/win32/Win32Canvas.h"
@@ -62,11 +64,17 @@ HICON MakeIcon(const TPicture& picture) {
   HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
                                     &bits, nullptr, 0);
   ReleaseDC(nullptr, screen);
+  if (colour == nullptr || bits == nullptr) {
+    return nullptr; // out of GDI memory: the window keeps the default icon
+  }
   std::copy(picture.pixels.begin(), picture.pixels.end(), static_cast<std::uint32_t*>(bits));
   HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
-  ICONINFO info{TRUE, 0, 0, mask, colour};
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
+  HICON icon = nullptr;
+  if (mask != nullptr) {
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+  }
   DeleteObject(colour);
   return icon;
 }
@@ -77,11 +85,18 @@ Win32Window::Win32Window(TForm& form, const TWindowStyle& style, HWND owner)
     : form_(form), style_(StyleOf(style)),
       exStyle_(style.border == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE
                                                       : WS_EX_WINDOWEDGE),
+      ownsBackground_(style.coloured),
       background_(style.coloured ? CreateSolidBrush(ColourRef(style.colour))
                                  : GetSysColorBrush(COLOR_BTNFACE)) {
   RegisterClassOnce();
   handle_ = CreateWindowExW(exStyle_, kClassName, L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                             owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (handle_ == nullptr) {
+    if (ownsBackground_ && background_ != nullptr) {
+      DeleteObject(background_);
+    }
+    throw Exception("The system cannot create a window");
+  }
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
   if (!style.systemMenu) {
@@ -107,6 +122,9 @@ Win32Window::~Win32Window() {
   }
   if (icon_ != nullptr) {
     DestroyIcon(icon_);
+  }
+  if (ownsBackground_ && background_ != nullptr) {
+    DeleteObject(background_);
   }
 }
 
@@ -213,14 +231,17 @@ void Win32Window::MoveFocus(bool backwards) {
   }
 }
 
-void Win32Window::PrepareBuffer(SIZE size) {
+bool Win32Window::PrepareBuffer(SIZE size) {
   if (buffer_ != nullptr && size.cx == bufferSize_.cx && size.cy == bufferSize_.cy) {
-    return;
+    return true;
   }
   if (buffer_ != nullptr) {
     SelectObject(buffer_, previousBitmap_);
     DeleteObject(bitmap_);
     DeleteDC(buffer_);
+    buffer_ = nullptr;
+    bitmap_ = nullptr;
+    bits_ = nullptr;
   }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -230,11 +251,20 @@ void Win32Window::PrepareBuffer(SIZE size) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC buffer = bitmap != nullptr && bits != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
+  if (buffer == nullptr) { // out of GDI memory: this paint goes without its paint boxes
+    if (bitmap != nullptr) {
+      DeleteObject(bitmap);
+    }
+    return false;
+  }
+  bitmap_ = bitmap;
   bits_ = static_cast<std::uint32_t*>(bits);
-  buffer_ = CreateCompatibleDC(nullptr);
+  buffer_ = buffer;
   previousBitmap_ = SelectObject(buffer_, bitmap_);
   bufferSize_ = size;
+  return true;
 }
 
 void Win32Window::Paint() {
@@ -242,8 +272,12 @@ void Win32Window::Paint() {
   HDC screen = BeginPaint(handle_, &paint);
   RECT client;
   GetClientRect(handle_, &client);
-  PrepareBuffer({std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)});
   const RECT& dirty = paint.rcPaint;
+  if (!PrepareBuffer({std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)})) {
+    ::FillRect(screen, &dirty, background_);
+    EndPaint(handle_, &paint);
+    return;
+  }
   const int saved = SaveDC(buffer_);
   IntersectClipRect(buffer_, dirty.left, dirty.top, dirty.right, dirty.bottom);
   ::FillRect(buffer_, &dirty, background_);

@@ -56,12 +56,14 @@ private:
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   // The off-screen bitmap of the client area's size, made again when the size changes.
-  void PrepareBuffer(SIZE size);
+  // The off-screen bitmap at this size; false when the system cannot make one.
+  bool PrepareBuffer(SIZE size);
 
   TForm& form_;
   HWND handle_ = nullptr;
   DWORD style_;
   DWORD exStyle_;
+  bool ownsBackground_; // a brush of the form's own colour, not a system one
   HBRUSH background_;
   HICON icon_ = nullptr;
   std::vector<Win32PaintBox*> paintBoxes_;
