@@ -1,7 +1,5 @@
 #include "classlib/widgets/Control.h"
 
-#include "classlib/core/Exception.h"
-#include "classlib/core/Text.h"
 #include "classlib/widgets/WidgetSet.h"
 
 #include <map>
@@ -39,7 +37,7 @@ bool TControl::SetProperty(const FormProperty&, const FormReading&) { return fal
 void TControl::Paint(TCanvas&) {}
 
 void FailProperty(const FormProperty& property, const std::string& what) {
-  throw Exception("Form data, line " + IntToStr(property.line) + ": " + what);
+  FailFormData(property.line, what);
 }
 
 namespace {

@@ -138,7 +138,7 @@ private:
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw Exception("Form data, line " + IntToStr(line_) + ": " + what);
+    FailFormData(line_, what);
   }
 
   std::string_view text_;
@@ -149,3 +149,7 @@ private:
 } // namespace
 
 FormObject ParseFormData(std::string_view text) { return Parser(text).Document(); }
+
+void FailFormData(int line, const std::string& what) {
+  throw Exception("Form data, line " + IntToStr(line) + ": " + what);
+}

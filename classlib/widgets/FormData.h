@@ -41,3 +41,6 @@ struct FormObject {
 
 // Raises Exception with the line number on malformed text.
 FormObject ParseFormData(std::string_view text);
+
+// Raises the failure of form data that does not fit: "Form data, line N: what".
+[[noreturn]] void FailFormData(int line, const std::string& what);

@@ -1,6 +1,5 @@
 #include "classlib/widgets/GifAnimator.h"
 
-#include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/ResourceBytes.h"
 

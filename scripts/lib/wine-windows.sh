@@ -25,12 +25,21 @@ WineWaitGone() {
   return 1
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../shell/tests/control-centres.sh"
+
 # WineClick AREA X Y: a left click at (X, Y) of a client area from WineWaitFor.
 WineClick() {
   local left top
   read -r left top _ <<<"$1"
   xdotool mousemove $((left + $2)) $((top + $3)) click 1
   sleep 0.3
+}
+
+# WineClickControl AREA FORM CONTROL: a left click at the centre of the form's control.
+WineClickControl() {
+  local x y
+  read -r x y < <(ControlCentre "$2" "$3")
+  WineClick "$1" "$x" "$y"
 }
 
 # WineWaitForText TITLE CLASS: the text of that window's child, once it has one; prints
@@ -48,7 +57,7 @@ WineWaitForText() {
 # WineExit AREA PID: presses "Exit" in the main window at AREA and waits up to 20 seconds for
 # the program, started in the background as PID, to end; returns its exit code (124: it did not).
 WineExit() {
-  WineClick "$1" 216 156
+  WineClickControl "$1" TFORM1 Button5 # Exit
   timeout 20 tail --pid="$2" -f /dev/null || return 124
   local status=0
   wait "$2" || status=$?
@@ -68,7 +77,7 @@ WineMaleIdentityIn() {
     echo "no window titled 'Varnex v3.0'" >&2
     return 1
   fi
-  WineClick "$main" 68 124 # Create Male Info
+  WineClickControl "$main" TFORM1 Button1 # Create Male Info
   text=$(WineWaitForText "Varnex v3.0" Edit)
   printf '%s\n' "$text"
   WineExit "$main" "$pid" || status=$?

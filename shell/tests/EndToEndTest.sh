@@ -20,8 +20,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnex v3\.0$' 
   Fail "no window titled 'Varnex v3.0'"
 xprop -id "$window" WM_CLASS | grep -q '"Varnex"' || Fail "window class is not Varnex"
 
-# Window coordinates of the designed layout: centres of the controls.
-click() { XClick "$window" "$1" "$2"; }
 text=$(XIdentity "$window") || Fail "nothing on the clipboard"
 echo "$text"
 pattern='^(Adam|Brian) (Smith|Jones)
@@ -33,10 +31,10 @@ E-Mail: [ab](smith|jones)@(mail|post)\.(com|net)
 D\.0\.B\. ([1-9]|1[01])/([1-9]|1[0-9]|2[0-8])/(6[5-9]|7[0-9]|8[0-4])$'
 [[ $text =~ $pattern ]] || Fail "the box does not hold an identity"
 
-click 133 156                              # About
+XClickControl "$window" TFORM1 Button4 # About
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About$' | head -n 1) ||
   Fail "no About window"
-xdotool mousemove --window "$about" 101 188 click 1 # OK
+XClickControl "$about" TFORM2 BitBtn1 # OK
 sleep 0.5
 if xdotool search --onlyvisible --name '^About$' >/dev/null; then Fail "OK left the About window open"; fi
 

@@ -24,7 +24,7 @@ pid=$!
 main=$(WineWaitFor "Varnex v3.0") || Fail "no window titled 'Varnex v3.0'"
 [[ $(cut -d' ' -f3-4 <<<"$main") == "265 177" ]] || Fail "client area $main, not 265 x 177"
 
-WineClick "$main" 68 124 # Create Male Info
+WineClickControl "$main" TFORM1 Button1 # Create Male Info
 text=$(WineWaitForText "Varnex v3.0" Edit)
 printf '%s\n' "$text"
 pattern=$'^(Adam|Brian) (Smith|Jones)\r\n[1-9][0-9]{3} (Maple Ave|Oak St)\r\n'
@@ -35,7 +35,7 @@ pattern+=$'D\\.0\\.B\\. ([1-9]|1[01])/([1-9]|1[0-9]|2[0-8])/(6[5-9]|7[0-9]|8[0-4
 [[ $text =~ $pattern ]] || Fail "the box does not hold an identity"
 
 rm areas.txt
-WineClick "$main" 196 124 # Create Female Info
+WineClickControl "$main" TFORM1 Button2 # Create Female Info
 # The failure box is captioned "Varnex", as the application window (the taskbar entry) is:
 # wait for its OK button.
 ok=$(WineWaitFor "Varnex" Button OK) || Fail "no failure box"
@@ -45,16 +45,16 @@ WineClick "$ok" 10 10
 WineWaitGone "Varnex" Button OK || Fail "OK left the failure box open"
 [[ $(WineText "Varnex v3.0" Edit) == "$text" ]] || Fail "the failure changed the box"
 
-WineClick "$main" 49 156 # Clear
+WineClickControl "$main" TFORM1 Button3 # Clear
 for _ in $(seq 1 50); do
   [[ -z $(WineText "Varnex v3.0" Edit) ]] && break
   sleep 0.2
 done
 [[ -z $(WineText "Varnex v3.0" Edit) ]] || Fail "Clear left text in the box"
 
-WineClick "$main" 133 156 # About
+WineClickControl "$main" TFORM1 Button4 # About
 about=$(WineWaitFor "About") || Fail "no About window"
-WineClick "$about" 101 188 # OK
+WineClickControl "$about" TFORM2 BitBtn1 # OK
 WineWaitGone "About" || Fail "OK left the About window open"
 
 status=0
