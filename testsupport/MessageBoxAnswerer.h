@@ -1,40 +1,23 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
 #include <optional>
+#include <string>
 
-// Waits for the next message box to open, notes what it shows and presses its OK button,
-// so that a test can go on past a modal dialog.
+// What a message box showed, in UTF-8.
+struct SeenMessageBox {
+  std::string caption;
+  std::string text;
+};
+
+// Waits for the next message box of the program to open, notes what it shows and presses
+// OK, so that a test can go on past a modal dialog. Each widget set's tests have their own
+// (testsupport/qt, testsupport/win32), which note what only that platform shows besides.
 class MessageBoxAnswerer {
 public:
-  struct Seen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    int buttonCount;
-    Qt::WindowModality modality;
-  };
+  MessageBoxAnswerer() = default;
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+  virtual ~MessageBoxAnswerer() = default;
 
-  MessageBoxAnswerer() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || seen.has_value()) {
-        return;
-      }
-      seen = Seen{box->windowTitle(), box->text(), box->icon(),
-                  static_cast<int>(box->buttons().size()), box->windowModality()};
-      box->button(QMessageBox::Ok)->click();
-      timer_.stop();
-    });
-    timer_.start(5);
-  }
-
-  std::optional<Seen> seen;
-
-private:
-  QTimer timer_;
+  std::optional<SeenMessageBox> seen;
 };

@@ -1,5 +1,5 @@
 #include "classlib/widgetsets/qt/QtFont.h"
-#include "testsupport/StartedWindows.h"
+#include "testsupport/qt/StartedWindows.h"
 
 #include "testsupport/TemporaryWorkingDirectory.h"
 #include <QFontMetrics>

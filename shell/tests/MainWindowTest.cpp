@@ -1,7 +1,7 @@
-#include "testsupport/MessageBoxAnswerer.h"
 #include "testsupport/SmallWordLists.h"
-#include "testsupport/StartedWindows.h"
 #include "testsupport/TemporaryWorkingDirectory.h"
+#include "testsupport/qt/QtMessageBoxAnswerer.h"
+#include "testsupport/qt/StartedWindows.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -91,10 +91,10 @@ TEST_F(MainWindowTest, AFailingCommandIsReportedAndLeavesTheBoxAsFarAsItGot) {
 
   std::filesystem::remove("areas.txt");
   {
-    MessageBoxAnswerer answerer;
+    QtMessageBoxAnswerer answerer;
     Click(Form1->Button1);
     ASSERT_TRUE(answerer.seen.has_value());
-    EXPECT_EQ(answerer.seen->title, "Varnex");
+    EXPECT_EQ(answerer.seen->caption, "Varnex");
     EXPECT_EQ(answerer.seen->text, "Cannot open file areas.txt.");
   }
   EXPECT_EQ(Form1->Memo1->Text(), previous);
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, AFailingCommandIsReportedAndLeavesTheBoxAsFarAsItGot) {
   WriteSmallWordLists();
   TemporaryWorkingDirectory::WriteFile("streets.txt", "");
   {
-    MessageBoxAnswerer answerer;
+    QtMessageBoxAnswerer answerer;
     Click(Form1->Button2);
     ASSERT_TRUE(answerer.seen.has_value());
     EXPECT_EQ(answerer.seen->text, "List index out of bounds (0)");

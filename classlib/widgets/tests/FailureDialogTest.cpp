@@ -1,7 +1,7 @@
 // The failure dialog as Qt shows it; the dispatch rules are tested on the test widget set.
 #include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
-#include "testsupport/MessageBoxAnswerer.h"
+#include "testsupport/qt/QtMessageBoxAnswerer.h"
 
 #include <QTest>
 #include <QWidget>
@@ -16,18 +16,18 @@ TEST(FailureDialog, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.grabMouse();
 
-  MessageBoxAnswerer answerer;
+  QtMessageBoxAnswerer answerer;
   bool laterStepRan = false;
   Application->Dispatch([&] {
     throw EFOpenError("areas.txt");
     laterStepRan = true;
   });
   ASSERT_TRUE(answerer.seen.has_value());
-  EXPECT_EQ(answerer.seen->title, "Varnex");
+  EXPECT_EQ(answerer.seen->caption, "Varnex");
   EXPECT_EQ(answerer.seen->text, "Cannot open file areas.txt.");
-  EXPECT_EQ(answerer.seen->icon, QMessageBox::Critical);
-  EXPECT_EQ(answerer.seen->buttonCount, 1);
-  EXPECT_EQ(answerer.seen->modality, Qt::ApplicationModal);
+  EXPECT_EQ(answerer.icon, QMessageBox::Critical);
+  EXPECT_EQ(answerer.buttonCount, 1);
+  EXPECT_EQ(answerer.modality, Qt::ApplicationModal);
   EXPECT_FALSE(laterStepRan);
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,8 +1,8 @@
+// The start-up failure box as Qt shows it; the rule is tested on the test widget set.
 #include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
-#include "classlib/widgets/FailureText.h"
 #include "classlib/widgets/Form.h"
-#include "testsupport/MessageBoxAnswerer.h"
+#include "testsupport/qt/QtMessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +21,11 @@ FailingForm* failing = nullptr;
 
 } // namespace
 
-TEST(StartupFailure, TheTextNamesClassModuleAddressAndMessage) {
-  EXPECT_EQ(StartupFailureText("EFOpenError", "varnex.exe", 0x45A2B1, "Cannot open file x"),
-            "Exception EFOpenError in module varnex.exe at 000000000045A2B1.\n"
-            "Cannot open file x.");
-  EXPECT_EQ(StartupFailureText("Exception", "varnex", 0, "Done."),
-            "Exception Exception in module varnex at 0000000000000000.\nDone.");
-  EXPECT_EQ(StartupFailureText("Exception", "varnex", 0, ""),
-            "Exception Exception in module varnex at 0000000000000000.\n");
-}
-
 TEST(StartupFailure, AFormThatFailsToBuildEndsTheProgramWithExitCodeOne) {
-  std::unique_ptr<MessageBoxAnswerer> answerer;
+  std::unique_ptr<QtMessageBoxAnswerer> answerer;
   bool loopRan = false;
   const int exitCode = RunProgram(CreateWidgetSet("startup-failure-test"), [&] {
-    answerer = std::make_unique<MessageBoxAnswerer>();
+    answerer = std::make_unique<QtMessageBoxAnswerer>();
     Application->SetTitle("Varnex");
     Application->CreateForm(failing);
     loopRan = true;
@@ -44,10 +34,11 @@ TEST(StartupFailure, AFormThatFailsToBuildEndsTheProgramWithExitCodeOne) {
   EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(loopRan);
   ASSERT_TRUE(answerer->seen.has_value());
-  EXPECT_EQ(answerer->seen->title, "Application Error");
-  EXPECT_EQ(answerer->seen->icon, QMessageBox::Critical);
+  EXPECT_EQ(answerer->seen->caption, "Application Error");
+  EXPECT_EQ(answerer->icon, QMessageBox::Critical);
   const QRegularExpression format(
       "^Exception EFOpenError in module classlib_widgets_startup_failure_test at "
       "[0-9A-F]{16}\\.\nCannot open file TFORM9\\.$");
-  EXPECT_TRUE(format.match(answerer->seen->text).hasMatch()) << answerer->seen->text.toStdString();
+  EXPECT_TRUE(format.match(QString::fromStdString(answerer->seen->text)).hasMatch())
+      << answerer->seen->text;
 }

@@ -3,10 +3,10 @@
 #include "about/Unit2.h"
 #include "classlib/widgets/Application.h"
 #include "classlib/widgetsets/win32/Win32WidgetSet.h"
-#include "classlib/widgetsets/win32/tests/MessageBoxAnswerer.h"
 #include "shell/Unit1.h"
 #include "testsupport/SmallWordLists.h"
 #include "testsupport/TemporaryWorkingDirectory.h"
+#include "testsupport/win32/Win32MessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -207,13 +207,13 @@ TEST_F(Win32WindowsTest, GeneratingFillsTheMemoAndAFailureIsShownInTheFailureBox
 
   std::filesystem::remove("areas.txt");
   {
-    MessageBoxAnswerer answerer(main);
+    Win32MessageBoxAnswerer answerer(main);
     Click(Form1->Button2);
     ASSERT_TRUE(answerer.seen.has_value());
-    EXPECT_EQ(answerer.seen->caption, L"Varnex");
-    EXPECT_EQ(answerer.seen->text, L"Cannot open file areas.txt.");
-    EXPECT_EQ(answerer.seen->owner, ApplicationWindow());
-    EXPECT_FALSE(answerer.seen->watchedEnabled) << "the main window is disabled meanwhile";
+    EXPECT_EQ(answerer.seen->caption, "Varnex");
+    EXPECT_EQ(answerer.seen->text, "Cannot open file areas.txt.");
+    EXPECT_EQ(answerer.owner, ApplicationWindow());
+    EXPECT_FALSE(answerer.watchedEnabled) << "the main window is disabled meanwhile";
   }
   Pump();
   EXPECT_TRUE(IsWindowEnabled(main));
