@@ -29,9 +29,10 @@ void Pump(int milliseconds = 50) {
   } while (std::chrono::steady_clock::now() < end);
 }
 
-// Handles messages until the condition holds, for at most two seconds.
+// Handles messages until the condition holds, for at most 20 seconds: a machine under load
+// may take long, and a passing test takes no longer for it.
 bool PumpUntil(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!condition() && std::chrono::steady_clock::now() < end) {
     Pump(10);
   }
