@@ -4,24 +4,12 @@
 #include "classlib/widgets/Button.h"
 #include "classlib/widgets/Form.h"
 #include "classlib/widgets/Memo.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "testsupport/TestWidgetSet.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TestForm : public TForm {
-public:
-  explicit TestForm(const std::string& resource) {
-    LoadForm(resource, {{"Clicked", [this](TObject* sender) { clickedBy = sender; }}});
-  }
-  template <class T> T* Get(const std::string& name) {
-    T* component = nullptr;
-    Bind(component, name);
-    return component;
-  }
-  TObject* clickedBy = nullptr;
-};
 
 std::string LoadFailure(const std::string& resource) {
   try {

@@ -3,6 +3,7 @@
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Button.h"
 #include "classlib/widgets/Memo.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "classlib/widgetsets/qt/QtWidgetSet.h"
 
 #include <QPlainTextEdit>
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TestForm : public TForm {
-public:
-  explicit TestForm(const std::string& resource) {
-    LoadForm(resource, {{"Clicked", [this](TObject* sender) { clickedBy = sender; }}});
-  }
-  template <class T> T* Get(const std::string& name) {
-    T* component = nullptr;
-    Bind(component, name);
-    return component;
-  }
-  TObject* clickedBy = nullptr;
-};
 
 QRect QtRect(const TRect& box) { return {box.left, box.top, box.width, box.height}; }
 

@@ -1,6 +1,7 @@
 // The real logo decoded by Qt and drawn; the timing rules are tested on the test widget set.
 #include "classlib/widgets/GifAnimator.h"
 #include "classlib/widgets/Form.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "classlib/widgetsets/qt/QtWidgetSet.h"
 
 #include <QWidget>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace {
-
-class AnimatedForm : public TForm {
-public:
-  AnimatedForm() {
-    LoadForm("TANIMATED", {});
-    Bind(logo, "RxGIFAnimator1");
-    Bind(single, "RxGIFAnimator2");
-  }
-  TRxGIFAnimator* logo = nullptr;
-  TRxGIFAnimator* single = nullptr; // a picture of one frame
-};
 
 class GifAnimatorTest : public ::testing::Test {
 protected:

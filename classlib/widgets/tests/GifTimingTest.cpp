@@ -3,6 +3,7 @@
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Form.h"
 #include "classlib/widgets/GifAnimator.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "testsupport/TestWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace {
-
-class AnimatedForm : public TForm {
-public:
-  AnimatedForm() {
-    LoadForm("TANIMATED", {});
-    Bind(logo, "RxGIFAnimator1");
-    Bind(single, "RxGIFAnimator2");
-  }
-  TRxGIFAnimator* logo = nullptr;
-  TRxGIFAnimator* single = nullptr;
-};
 
 class NoHandlers : public FormReading {
 public:

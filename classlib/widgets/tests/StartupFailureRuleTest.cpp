@@ -4,6 +4,7 @@
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/FailureText.h"
 #include "classlib/widgets/Form.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "testsupport/TestWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 #include <regex>
 
 namespace {
-
-class FailingForm : public TForm {
-public:
-  FailingForm() { throw EFOpenError("TFORM9"); }
-};
-
-FailingForm* failing = nullptr;
 
 // Keeps the start-up failure boxes past the end of the program that showed them.
 class RecordingWidgetSet : public TestWidgetSet {
@@ -45,12 +39,8 @@ TEST(StartupFailure, TheTextNamesClassModuleAddressAndMessage) {
 TEST(StartupFailure, AFormThatFailsToBuildShowsTheBoxAndEndsTheProgramWithExitCodeOne) {
   std::vector<std::string> shown;
   bool loopRan = false;
-  const int exitCode = RunProgram(std::make_unique<RecordingWidgetSet>(shown), [&] {
-    Application->SetTitle("Varnex");
-    Application->CreateForm(failing);
-    loopRan = true;
-    Application->Run();
-  });
+  const int exitCode = RunProgram(std::make_unique<RecordingWidgetSet>(shown),
+                                  [&] { StartWithAFailingMainWindow(loopRan); });
   EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(loopRan);
   EXPECT_EQ(Application, nullptr);

@@ -2,6 +2,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Form.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "testsupport/qt/QtMessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -10,26 +11,12 @@
 
 #include <memory>
 
-namespace {
-
-class FailingForm : public TForm {
-public:
-  FailingForm() { throw EFOpenError("TFORM9"); }
-};
-
-FailingForm* failing = nullptr;
-
-} // namespace
-
 TEST(StartupFailure, AFormThatFailsToBuildEndsTheProgramWithExitCodeOne) {
   std::unique_ptr<QtMessageBoxAnswerer> answerer;
   bool loopRan = false;
   const int exitCode = RunProgram(CreateWidgetSet("startup-failure-test"), [&] {
     answerer = std::make_unique<QtMessageBoxAnswerer>();
-    Application->SetTitle("Varnex");
-    Application->CreateForm(failing);
-    loopRan = true;
-    Application->Run();
+    StartWithAFailingMainWindow(loopRan);
   });
   EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(loopRan);

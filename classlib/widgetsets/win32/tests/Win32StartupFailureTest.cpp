@@ -1,6 +1,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/widgets/Application.h"
 #include "classlib/widgets/Form.h"
+#include "classlib/widgets/tests/TestFormClasses.h"
 #include "testsupport/win32/Win32MessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +9,12 @@
 #include <memory>
 #include <regex>
 
-namespace {
-
-class FailingForm : public TForm {
-public:
-  FailingForm() { throw EFOpenError("TFORM9"); }
-};
-
-FailingForm* failing = nullptr;
-
-} // namespace
-
 TEST(Win32StartupFailure, AFormThatFailsToBuildShowsApplicationErrorAndGivesExitCodeOne) {
   std::unique_ptr<Win32MessageBoxAnswerer> answerer;
   const int exitCode = RunProgram(CreateWidgetSet("ignored"), [&] {
     answerer = std::make_unique<Win32MessageBoxAnswerer>();
-    Application->SetTitle("Varnex");
-    Application->CreateForm(failing);
-    Application->Run();
+    bool loopRan = false;
+    StartWithAFailingMainWindow(loopRan);
   });
   EXPECT_EQ(exitCode, 1);
   ASSERT_TRUE(answerer->seen.has_value());
