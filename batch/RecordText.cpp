@@ -70,20 +70,26 @@ void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
   constexpr std::uint64_t kMultiplier = 2862933555777941757ULL; // odd, and not a multiple of 5
   constexpr std::uint64_t kIncrement = 3037000493ULL;
   constexpr std::uint64_t kTenTo8 = 100'000'000;
-  std::size_t k = 2;
-  Wide limit = 100;
+  if (index < kTenTo8) { // runs of up to 10^8, in 64 bits: the product fits
+    std::size_t k = 2;
+    std::uint64_t limit = 100;
+    while (index >= limit) {
+      k += 2;
+      limit *= 100;
+    }
+    AppendDigits((index * (kMultiplier % kTenTo8) + kIncrement) % limit, k, out);
+    out += static_cast<char>('0' + k / 2 - 1);
+    return;
+  }
+  std::size_t k = 10;
+  Wide limit = Wide{kTenTo8} * 100;
   while (index >= limit && k < 20) { // 2^64 < 10^20
     k += 2;
     limit *= 100;
   }
-  if (k <= 8) { // runs of up to 10^8: the product fits in 64 bits
-    const auto small = static_cast<std::uint64_t>(limit);
-    AppendDigits((index * (kMultiplier % kTenTo8) + kIncrement) % small, k, out);
-  } else {
-    const Wide scrambled = (Wide{index} * kMultiplier + kIncrement) % limit;
-    AppendDigits(static_cast<std::uint64_t>(scrambled / kTenTo8), k - 8, out);
-    AppendDigits(static_cast<std::uint64_t>(scrambled % kTenTo8), 8, out);
-  }
+  const Wide scrambled = (Wide{index} * kMultiplier + kIncrement) % limit;
+  AppendDigits(static_cast<std::uint64_t>(scrambled / kTenTo8), k - 8, out);
+  AppendDigits(static_cast<std::uint64_t>(scrambled % kTenTo8), 8, out);
   out += static_cast<char>('0' + k / 2 - 1);
 }
 

@@ -42,8 +42,8 @@ char* Put(char* p, const std::string& s) {
   return p + s.size();
 }
 
-char* PutNumber(char* p, std::uint32_t n) {
-  char digits[10];
+char* PutNumber(char* p, std::uint64_t n) {
+  char digits[20];
   int count = 0;
   do {
     digits[count++] = static_cast<char>('0' + n % 10);
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     const auto middle = 100 + Draw(900), lastNumber = 1000 + Draw(9000);
     const auto domain = Draw(domains.size()), ext = Draw(exts.size());
     const auto month = 1 + Draw(11), day = 1 + Draw(28), year = 65 + Draw(20);
-    p = Put(Put(p, "male,"), first[fn]);
+    p = PutNumber(p, i + 1); // the id
+    p = Put(Put(p, ",male,"), first[fn]);
     *p++ = ',';
     p = Put(p, last[ln]);
     *p++ = ',';
