@@ -30,8 +30,8 @@ SQL: one transaction that creates the table if it is missing and fills it.
 Word lists: males.txt, females.txt, last.txt, cities.txt, areas.txt, streets.txt,
 domains.txt and dom_exts.txt, one entry per line, read once from the --lists folder.
 
-Exit status: 0 done (also when the reader of the output goes away), 1 a word list or the
-output failed, 2 the command line is wrong.
+Exit status: 0 done (also when the reader of the output goes away), 1 a word list, the
+output or the system failed, 2 the command line is wrong.
 
 Examples:
   varnex-batch -n 1000000 -o people.csv
