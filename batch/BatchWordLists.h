@@ -11,6 +11,11 @@
 
 enum class Sex { Male, Female, Mixed };
 
+// The eight word-list files.
+inline constexpr const char* kWordListNames[] = {"males.txt",   "females.txt", "last.txt",
+                                                 "cities.txt",  "areas.txt",   "streets.txt",
+                                                 "domains.txt", "dom_exts.txt"};
+
 // A set of word lists that a run cannot use: empty, out of step, or not fit for the format.
 class EWordListError : public Exception {
 public:

@@ -132,8 +132,7 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
       ->type_name("NAME");
   app.add_option("--dialect", dialect,
                  "sql: postgresql, mysql, mariadb or sqlite\n(default: standard SQL)")
-      ->type_name("DB")
-      ->check(CLI::IsMember({"postgresql", "mysql", "mariadb", "sqlite"}).description(""));
+      ->type_name("DB");
   app.add_flag("--inserts", inserts, "sql, postgresql: INSERT statements, not COPY");
   app.add_option("-d,--lists", lists,
                  "Folder of the word lists (default: this one, or the\n"

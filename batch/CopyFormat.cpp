@@ -15,12 +15,8 @@ public:
       : columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, ByteSet("\\\t\r\n"), false)),
         start_(SqlScriptStart(SqlDialect::PostgreSql, options.table, columns_, columnBytes)) {
-    start_ += "COPY " + QuoteSqlName(SqlDialect::PostgreSql, options.table) + " (";
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      start_ +=
-          (i == 0 ? "" : ", ") + QuoteSqlName(SqlDialect::PostgreSql, ColumnName(columns_[i]));
-    }
-    start_ += ") FROM stdin;\n";
+    start_ += "COPY " + QuoteSqlName(SqlDialect::PostgreSql, options.table) + " (" +
+              SqlColumnList(SqlDialect::PostgreSql, columns_) + ") FROM stdin;\n";
   }
 
   void AppendHeader(std::string& out) override { out += start_; }

@@ -1,15 +1,9 @@
 #include "batch/ListFolder.h"
 
+#include "batch/BatchWordLists.h"
+
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-constexpr const char* kWordListNames[] = {"males.txt",   "females.txt", "last.txt",
-                                          "cities.txt",  "areas.txt",   "streets.txt",
-                                          "domains.txt", "dom_exts.txt"};
-
-} // namespace
 
 ListFolder ChooseListFolder(const std::optional<std::string>& given) {
   ListFolder folder{given.value_or("."), false, InstalledListFolder()};

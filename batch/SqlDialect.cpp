@@ -106,6 +106,14 @@ std::string QuoteSqlName(SqlDialect dialect, std::string_view name) {
   return Quoted(name.substr(0, dot), quote) + "." + Quoted(name.substr(dot + 1), quote);
 }
 
+std::string SqlColumnList(SqlDialect dialect, const std::vector<Column>& columns) {
+  std::string list;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    list += (i == 0 ? "" : ", ") + QuoteSqlName(dialect, ColumnName(columns[i]));
+  }
+  return list;
+}
+
 std::string SqlScriptStart(SqlDialect dialect, std::string_view table,
                            const std::vector<Column>& columns,
                            const std::vector<ColumnBytes>& columnBytes) {

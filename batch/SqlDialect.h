@@ -22,6 +22,9 @@ void CheckTableName(SqlDialect dialect, std::string_view table);
 // part by part. The name must have passed CheckTableName.
 std::string QuoteSqlName(SqlDialect dialect, std::string_view name);
 
+// The table's columns, in this order, as "name", "name", ... in the dialect's quoting.
+std::string SqlColumnList(SqlDialect dialect, const std::vector<Column>& columns);
+
 // What comes before the rows: client settings, the transaction's start and the table created
 // if it is missing, with a key on id, birth_date a DATE and text sized for every value the lists
 // can make.

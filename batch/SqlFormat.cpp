@@ -40,14 +40,12 @@ public:
         mayNeedEscapes_(ColumnsThatMayHold(
             options, columnBytes, ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
         start_(SqlScriptStart(dialect_, options.table, columns_, columnBytes)) {
-    std::string columnList;
     std::size_t longestRow = 4; // (, ), and the ,\n before it
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      columnList += (i == 0 ? "" : ", ") + QuoteSqlName(dialect_, ColumnName(columns_[i]));
-      longestRow += 2 * columnBytes[static_cast<std::size_t>(columns_[i])].longestBytes + 4;
+    for (const Column column : columns_) {
+      longestRow += 2 * columnBytes[static_cast<std::size_t>(column)].longestBytes + 4;
     }
-    insert_ =
-        "INSERT INTO " + QuoteSqlName(dialect_, options.table) + " (" + columnList + ") VALUES\n(";
+    insert_ = "INSERT INTO " + QuoteSqlName(dialect_, options.table) + " (" +
+              SqlColumnList(dialect_, columns_) + ") VALUES\n(";
     const std::size_t room = kLongestStatement - insert_.size() - 2;
     rowsPerInsert_ = std::clamp<std::uint64_t>(room / longestRow, 1, kMostRowsPerInsert);
   }

@@ -100,7 +100,7 @@ class Load:
     """One load into a fresh database: the recipe's command, the rows read back, the canary."""
 
     def __init__(self, work, lists, seed, count):
-        self.work, self.lists, self.seed, self.count = work, lists, seed, count
+        self.work = work
         self.csv_file = os.path.join(work, "people.csv")
         self.batch = "%s -d %s --seed %d -n %d" % (q(PROGRAM), q(lists), seed, count)
         self.empty_table = "%s -d %s -n 0 -f sql" % (q(PROGRAM), q(lists))
