@@ -7,18 +7,6 @@
 #include <cmath>
 #include <sstream>
 
-template <class Base> void TestNative<Base>::Invalidate() {
-  if (failToInvalidate) {
-    throw Exception("the test made Invalidate fail");
-  }
-  ++invalidations;
-}
-
-template class TestNative<NativeControl>;
-template class TestNative<NativeWindow>;
-template class TestNative<NativeMemo>;
-template class TestNative<NativeButton>;
-
 void TestButton::Press() { button.Click(); }
 
 namespace {

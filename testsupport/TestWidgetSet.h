@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classlib/core/Exception.h"
 #include "classlib/widgets/Control.h"
 #include "classlib/widgets/WidgetSet.h"
 
@@ -36,7 +37,12 @@ public:
   void SetFont(const TFont& value) override { font = value; }
   void SetVisible(bool value) override { visible = value; }
   void SetFocus() override { ++focusRequests; }
-  void Invalidate() override;
+  void Invalidate() override {
+    if (failToInvalidate) {
+      throw Exception("the test made Invalidate fail");
+    }
+    ++invalidations;
+  }
 };
 
 class TestWindow : public TestNative<NativeWindow> {
