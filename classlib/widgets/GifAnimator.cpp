@@ -29,9 +29,11 @@ TRxGIFAnimator::TRxGIFAnimator(TControl& parent) : TControl(&parent) {
 }
 
 const std::vector<TGifFrame>& TRxGIFAnimator::Frames() {
-  if (decoding_.valid()) {
+  if (undecoded_) {
+    const std::string gif = std::move(*undecoded_);
+    undecoded_.reset();
     try {
-      frames_ = decoding_.get();
+      frames_ = ComposeGifFrames(Application->Widgets().DecodeGif(gif));
     } catch (...) {
       failure_ = std::current_exception();
     }
@@ -93,11 +95,7 @@ void TRxGIFAnimator::Tick() {
 bool TRxGIFAnimator::SetProperty(const FormProperty& property, const FormReading&) {
   const std::string& name = property.name;
   if (name == "Image") {
-    std::string gif = ReadResource(StringValue(property), "Picture");
-    decoding_ =
-        std::async(std::launch::async, [gif = std::move(gif), &widgets = Application->Widgets()] {
-          return ComposeGifFrames(widgets.DecodeGif(gif));
-        });
+    undecoded_ = ReadResource(StringValue(property), "Picture");
   } else if (name == "Center") {
     center_ = BooleanValue(property);
   } else if (name == "Transparent") {

@@ -5,8 +5,9 @@
 #include "classlib/widgets/WidgetSet.h"
 
 #include <exception>
-#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // How long a GIF frame stays: 10 ms times the largest delay set before it; never below 1 ms.
@@ -36,14 +37,13 @@ public:
   void Paint(TCanvas& canvas) override;
 
 private:
-  // The decoded frames. Decoding runs on a worker thread from the moment the form data names
-  // the picture, so that it does not lengthen start-up; the first use waits for it and
-  // raises its failure, if any.
+  // The decoded frames. The picture is decoded at its first use (a paint, a start, a frame
+  // count), not while the program starts; its failure, if any, is raised at every use.
   const std::vector<TGifFrame>& Frames();
   int FrameDisplayTime(int index);
   void StartTimer(int interval);
 
-  std::future<std::vector<TGifFrame>> decoding_;
+  std::optional<std::string> undecoded_;
   std::vector<TGifFrame> frames_;
   std::exception_ptr failure_;
   std::unique_ptr<NativeTimer> timer_;

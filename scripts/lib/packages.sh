@@ -1,6 +1,6 @@
 # What building and running Varnex needs on Debian 12.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libcli11-dev fonts-wine fonts-liberation2
-  fonts-dejavu-core librsvg2-bin)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libfontconfig-dev libcli11-dev fonts-wine
+  fonts-liberation2 fonts-dejavu-core librsvg2-bin)
 
 # What making the packages needs beside that: the Debian build and its checker, the Windows
 # cross build, NSIS and zip.

@@ -6,6 +6,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace {
 
 // Arial's metrics, which are those of the classic dialog font.
@@ -16,9 +20,7 @@ bool StrikeFits(const QFont& font, int height) {
   return QFontMetrics(font).ascent() <= height && height <= QFontInfo(font).pixelSize();
 }
 
-} // namespace
-
-QFont QtFont(const TFont& font) {
+QFont ChooseFont(const TFont& font) {
   QFont qtFont(FromUtf8(font.name));
   qtFont.setStyleHint(QFont::SansSerif);
   qtFont.setPixelSize(font.height);
@@ -29,4 +31,19 @@ QFont QtFont(const TFont& font) {
   scalable.setStyleHint(QFont::SansSerif);
   scalable.setPixelSize(font.height);
   return scalable;
+}
+
+} // namespace
+
+QFont QtFont(const TFont& font) {
+  // Choosing asks Qt's font database, and forms ask for the same few fonts for every control
+  // and every paint: each is chosen once. Never destroyed, so that no font is destroyed
+  // after Qt.
+  static auto* chosen = new std::map<std::pair<std::string, int>, QFont>;
+  auto key = std::make_pair(font.name, font.height);
+  const auto found = chosen->find(key);
+  if (found != chosen->end()) {
+    return found->second;
+  }
+  return chosen->emplace(std::move(key), ChooseFont(font)).first->second;
 }

@@ -16,7 +16,12 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -34,8 +39,16 @@ QtWidgetSet::QtWidgetSet(const char* programPath) : argv_{const_cast<char*>(prog
   // The forms scale themselves by the screen's density and their font's text height, as
   // Windows programs do; Qt's own scaling would stretch text drawn for 96 pixels per inch.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Fontconfig reads the system's font configuration (milliseconds of XML) while Qt connects
+  // to the display, on a thread of the lowest priority, so that it takes only what the
+  // connection leaves idle. The forms need it as soon as Qt is up.
+  std::thread fontConfiguration([] {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+    FcInit();
+  });
   // Qt sees the program's name and nothing else: the program takes no arguments.
   qt_ = std::make_unique<QApplication>(argc_, argv_);
+  fontConfiguration.join();
   QApplication::setQuitOnLastWindowClosed(false);
   if (QFile::exists(kDialogFont)) {
     QFontDatabase::addApplicationFont(kDialogFont);

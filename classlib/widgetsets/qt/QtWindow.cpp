@@ -3,6 +3,7 @@
 #include "classlib/widgets/Form.h"
 #include "classlib/widgetsets/qt/QtPicture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -55,6 +56,16 @@ void QtWindow::BringToFront() {
 
 void QtWindow::SetIcon(const TPicture& icon) {
   setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(icon))));
+}
+
+void QtWindow::SetFont(const TFont& font) {
+  // The form's font is also the application's: the parts Qt makes inside controls (a memo's
+  // document and scroll bars) then start with it, rather than first loading the desktop's.
+  const QFont qtFont = QtFont(font);
+  if (QApplication::font() != qtFont) {
+    QApplication::setFont(qtFont);
+  }
+  setFont(qtFont);
 }
 
 void QtWindow::SetTabOrder(const std::vector<NativeControl*>& order) {

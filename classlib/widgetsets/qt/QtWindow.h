@@ -12,6 +12,7 @@ public:
   void MoveTo(TPoint outerTopLeft) override;
   void BringToFront() override;
   void SetIcon(const TPicture& icon) override;
+  void SetFont(const TFont& font) override;
   void SetTabOrder(const std::vector<NativeControl*>& order) override;
 
 protected:
