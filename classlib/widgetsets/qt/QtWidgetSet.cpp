@@ -8,6 +8,7 @@
 #include "classlib/widgetsets/qt/QtTimer.h"
 #include "classlib/widgetsets/qt/QtWindow.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -39,9 +40,13 @@ QtWidgetSet::QtWidgetSet(const char* programPath) : argv_{const_cast<char*>(prog
   // The forms scale themselves by the screen's density and their font's text height, as
   // Windows programs do; Qt's own scaling would stretch text drawn for 96 pixels per inch.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  // Fontconfig reads the system's font configuration (milliseconds of XML) while Qt connects
-  // to the display, on a thread of the lowest priority, so that it takes only what the
-  // connection leaves idle. The forms need it as soon as Qt is up.
+  // Start-up waits on three things besides Qt's connection to the display: fontconfig reading
+  // the system's font configuration, Qt listing the system's fonts (each some milliseconds of
+  // work), and Qt's accessibility bridge looking for the session bus (a wait on another
+  // thread, which the first window's controls would otherwise make before it shows). They
+  // overlap: fontconfig on a thread of the lowest priority while Qt connects, so that it takes
+  // only what the connection leaves idle; the list of fonts on a thread while this one waits
+  // for the bridge.
   std::thread fontConfiguration([] {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     FcInit();
@@ -49,10 +54,15 @@ QtWidgetSet::QtWidgetSet(const char* programPath) : argv_{const_cast<char*>(prog
   // Qt sees the program's name and nothing else: the program takes no arguments.
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   fontConfiguration.join();
+  std::thread fontDatabase([] {
+    if (QFile::exists(kDialogFont)) {
+      QFontDatabase::addApplicationFont(kDialogFont);
+    }
+    QFontDatabase::families();
+  });
+  QAccessible::isActive();
+  fontDatabase.join();
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QFile::exists(kDialogFont)) {
-    QFontDatabase::addApplicationFont(kDialogFont);
-  }
 }
 
 QtWidgetSet::~QtWidgetSet() = default;
