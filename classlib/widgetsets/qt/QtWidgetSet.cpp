@@ -46,15 +46,15 @@ QtWidgetSet::QtWidgetSet(const char* programPath) : argv_{const_cast<char*>(prog
   // thread, which the first window's controls would otherwise make before it shows). They
   // overlap: fontconfig on a thread of the lowest priority while Qt connects, so that it takes
   // only what the connection leaves idle; the list of fonts on a thread while this one waits
-  // for the bridge.
-  std::thread fontConfiguration([] {
+  // for the bridge. Each thread is joined before the constructor returns, or throws.
+  std::jthread fontConfiguration([] {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     FcInit();
   });
   // Qt sees the program's name and nothing else: the program takes no arguments.
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   fontConfiguration.join();
-  std::thread fontDatabase([] {
+  std::jthread fontDatabase([] {
     if (QFile::exists(kDialogFont)) {
       QFontDatabase::addApplicationFont(kDialogFont);
     }
