@@ -3,6 +3,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/widgets/Control.h"
 #include "classlib/widgets/WidgetSet.h"
+#include "testsupport/MessageBoxAnswerer.h"
 
 #include <map>
 #include <string>
@@ -107,11 +108,6 @@ public:
   bool running = false;
 };
 
-struct TestMessageBox {
-  std::string caption;
-  std::string text;
-};
-
 // One operation of a paint, as a test reads it.
 struct TestPaintOperation {
   enum class Kind { Fill, Draw, Text } kind;
@@ -166,8 +162,8 @@ public:
   int messagePasses = 0;
   int quitRequests = 0;
   int captureReleases = 0;
-  std::vector<TestMessageBox> failureBoxes;
-  std::vector<TestMessageBox> startupFailureBoxes;
+  std::vector<SeenMessageBox> failureBoxes;
+  std::vector<SeenMessageBox> startupFailureBoxes;
   std::vector<TestTimer*> timers; // each lives as long as the control that made it
 };
 
