@@ -2,7 +2,7 @@
 of a ready file of the same rows, measured in one run on private servers: PostgreSQL's COPY
 script through psql beside psql's \\copy of a CSV file, MariaDB's LOAD DATA from varnex-batch's
 pipe beside LOAD DATA of a file, SQLite's script beside .import; the INSERT scripts beside
-them. Usage: database_bench.py PROGRAM WORDLISTS FOLDER [COUNT]"""
+them. Usage: database_bench.py PROGRAM WORDLISTS FOLDER [COUNT]; FOLDER holds the ready files."""
 import glob
 import os
 import shutil
@@ -25,7 +25,6 @@ def main():
     count = int(sys.argv[4]) if len(sys.argv) > 4 else 1_000_000
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    os.chmod(folder, 0o755)
     batch = [program, "-d", lists, "--seed", "1", "-n", str(count), "--no-progress"]
     ready = os.path.join(folder, "people.csv")
     subprocess.run(batch + ["-o", ready], check=True)
@@ -34,7 +33,7 @@ def main():
         stdout=subprocess.PIPE).stdout
 
     print("%d identities, shipped lists, best of %d; rows per second" % (count, ROUNDS))
-    with database_servers.Servers(folder) as servers:
+    with database_servers.Servers() as servers:
         pg, my = servers.postgres, servers.mariadb
         serial = iter(range(1, 10 ** 6))
 

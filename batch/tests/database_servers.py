@@ -1,7 +1,9 @@
 """Private PostgreSQL and MariaDB servers for tests and benchmarks: each with its own data
-folder and unix socket inside a given folder, no TCP listener, started on entry and stopped on
-exit, also when what ran inside failed. PostgreSQL refuses to run as root, so as root its
-server runs as the postgres user. SQLite needs no server."""
+folder and unix socket in a temporary folder made for the run and owned by the server's user,
+no TCP listener, started on entry and stopped on exit, also when what ran inside failed; the
+folder goes with the server. PostgreSQL refuses to run as root, so as root its server runs as
+the postgres user. The folders sit in the system's temporary folder, never under the clone,
+whose parents (a 0700 home, say) that user may not enter. SQLite needs no server."""
 import glob
 import os
 import shutil
@@ -20,24 +22,24 @@ def _postgres_bin(name):
     return found[-1]
 
 
-def _socket_folder(folder):
-    """A folder for the servers' sockets: the given one, unless its path is too long for a
-    unix socket's name (about 107 bytes), then a short one in /tmp."""
-    if len(folder) < 80:
-        return folder, None
-    short = tempfile.mkdtemp(prefix="vx-sock-")
-    return short, short
-
-
-def _stop_pid_file(path):
-    """Ends a server left running by an earlier run that was killed."""
+def _log_tail(path):
+    """The end of a server's log, for a failure message."""
     try:
-        with open(path) as f:
-            pid = int(f.readline().strip())
-        os.kill(pid, signal.SIGKILL)
-        time.sleep(0.5)
-    except (OSError, ValueError):
-        pass
+        with open(path, "rb") as f:
+            return f.read()[-4000:].decode(errors="replace")
+    except OSError:
+        return ""
+
+
+def _run_setup(name, command, folder, log=None):
+    """Runs a step of a server's start in its folder (the caller's may be closed to the
+    server's user); raises RuntimeError with what the step and the server's log said if it
+    fails."""
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            cwd=folder, timeout=START_TIMEOUT)
+    if result.returncode != 0:
+        said = result.stdout.decode(errors="replace") + (_log_tail(log) if log else "")
+        raise RuntimeError("%s failed (exit %d):\n%s" % (name, result.returncode, said))
 
 
 def _run_client(command, sql):
@@ -50,38 +52,40 @@ def _run_client(command, sql):
 
 
 class PostgresServer:
-    def __init__(self, folder, settings=()):
-        self.folder = os.path.join(folder, "postgresql")
-        self.data = os.path.join(self.folder, "data")
+    def __init__(self, settings=()):
         self.settings = settings
         self.as_postgres = os.geteuid() == 0
+        self.folder = None
 
-    def _run(self, command, **kwargs):
+    def _run(self, name, command, log=None):
         if self.as_postgres:
             command = ["runuser", "-u", "postgres", "--"] + command
-        return subprocess.run(command, check=True, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, timeout=START_TIMEOUT, **kwargs)
+        _run_setup(name, command, self.folder, log)
 
     def start(self):
-        _stop_pid_file(os.path.join(self.data, "postmaster.pid"))
-        shutil.rmtree(self.folder, ignore_errors=True)
-        os.makedirs(self.folder)
-        self.sockets, self._own_sockets = _socket_folder(self.folder)
+        self.folder = self.sockets = tempfile.mkdtemp(prefix="varnex-postgresql-")
+        self.data = os.path.join(self.folder, "data")
+        log = os.path.join(self.folder, "server.log")
         if self.as_postgres:
             shutil.chown(self.folder, "postgres", "postgres")
-            shutil.chown(self.sockets, "postgres", "postgres")
-        self._run([_postgres_bin("initdb"), "-D", self.data, "-U", "postgres", "-A", "trust",
-                   "-E", "UTF8", "--no-locale", "--no-sync"])
+        self._run("initdb", [_postgres_bin("initdb"), "-D", self.data, "-U", "postgres",
+                             "-A", "trust", "-E", "UTF8", "--no-locale", "--no-sync"])
         options = "-k %s -c listen_addresses='' %s" % (
             self.sockets, " ".join("-c %s" % s for s in self.settings))
-        self._run([_postgres_bin("pg_ctl"), "-D", self.data, "-w", "-t", str(START_TIMEOUT),
-                   "-l", os.path.join(self.folder, "server.log"), "-o", options, "start"])
+        self._run("PostgreSQL's start", [_postgres_bin("pg_ctl"), "-D", self.data, "-w",
+                                         "-t", str(START_TIMEOUT), "-l", log, "-o", options,
+                                         "start"], log)
 
     def stop(self):
-        if os.path.exists(os.path.join(self.data, "postmaster.pid")):
-            self._run([_postgres_bin("pg_ctl"), "-D", self.data, "-w", "-m", "immediate", "stop"])
-        if getattr(self, "_own_sockets", None):
-            shutil.rmtree(self._own_sockets, ignore_errors=True)
+        if self.folder is None:
+            return
+        try:
+            if os.path.exists(os.path.join(self.data, "postmaster.pid")):
+                self._run("PostgreSQL's stop", [_postgres_bin("pg_ctl"), "-D", self.data, "-w",
+                                                "-m", "immediate", "stop"])
+        finally:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
 
     def client(self, database="postgres"):
         """psql's command line for one database, as a user types it."""
@@ -93,48 +97,49 @@ class PostgresServer:
 
 
 class MariaDbServer:
-    def __init__(self, folder, settings=()):
-        self.folder = os.path.join(folder, "mariadb")
-        self.data = os.path.join(self.folder, "data")
-        self.pid_file = os.path.join(self.folder, "server.pid")
+    def __init__(self, settings=()):
         self.settings = settings
         self.process = None
+        self.folder = None
 
     def start(self):
-        _stop_pid_file(self.pid_file)
-        shutil.rmtree(self.folder, ignore_errors=True)
-        os.makedirs(self.folder)
-        sockets, self._own_sockets = _socket_folder(self.folder)
-        self.socket = os.path.join(sockets, "mariadb.sock")
+        self.folder = tempfile.mkdtemp(prefix="varnex-mariadb-")
+        self.data = os.path.join(self.folder, "data")
+        self.socket = os.path.join(self.folder, "mariadb.sock")
+        log = os.path.join(self.folder, "server.log")
         user = ["--user=root"] if os.geteuid() == 0 else []
-        subprocess.run(["mariadb-install-db", "--no-defaults", "--datadir=" + self.data,
-                        "--skip-test-db", "--auth-root-authentication-method=socket"] + user,
-                       check=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                       timeout=START_TIMEOUT)
-        with open(os.path.join(self.folder, "server.log"), "wb") as log:
+        _run_setup("mariadb-install-db",
+                   ["mariadb-install-db", "--no-defaults", "--datadir=" + self.data,
+                    "--skip-test-db", "--auth-root-authentication-method=socket"] + user,
+                   self.folder)
+        with open(log, "wb") as out:
             self.process = subprocess.Popen(
                 ["mariadbd", "--no-defaults", "--datadir=" + self.data,
-                 "--socket=" + self.socket, "--skip-networking", "--pid-file=" + self.pid_file]
+                 "--socket=" + self.socket, "--skip-networking",
+                 "--pid-file=" + os.path.join(self.folder, "server.pid")]
                 + user + ["--" + s for s in self.settings],
-                stdout=log, stderr=subprocess.STDOUT)
+                stdout=out, stderr=subprocess.STDOUT, cwd=self.folder)
         deadline = time.monotonic() + START_TIMEOUT
         while subprocess.run(["mariadb-admin", "--no-defaults", "--socket=" + self.socket,
                               "ping"], stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode != 0:
             if self.process.poll() is not None or time.monotonic() > deadline:
-                raise RuntimeError("MariaDB did not start; see " + self.folder + "/server.log")
+                raise RuntimeError("MariaDB did not start:\n" + _log_tail(log))
             time.sleep(0.2)
 
     def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=START_TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        if getattr(self, "_own_sockets", None):
-            shutil.rmtree(self._own_sockets, ignore_errors=True)
+        try:
+            if self.process and self.process.poll() is None:
+                self.process.terminate()
+                try:
+                    self.process.wait(timeout=START_TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
+        finally:
+            if self.folder:
+                shutil.rmtree(self.folder, ignore_errors=True)
+                self.folder = None
 
     def client(self, database=None):
         """The mariadb client's command line, with the options of a default install."""
@@ -147,12 +152,11 @@ class MariaDbServer:
 
 
 class Servers:
-    """Both servers, started together in folder; a SIGTERM (ctest's timeout) still stops
-    them."""
+    """Both servers, started together; a SIGTERM (ctest's timeout) still stops them."""
 
-    def __init__(self, folder, postgres_settings=(), mariadb_settings=()):
-        self.postgres = PostgresServer(folder, postgres_settings)
-        self.mariadb = MariaDbServer(folder, mariadb_settings)
+    def __init__(self, postgres_settings=(), mariadb_settings=()):
+        self.postgres = PostgresServer(postgres_settings)
+        self.mariadb = MariaDbServer(mariadb_settings)
 
     def __enter__(self):
         self._previous = signal.signal(signal.SIGTERM, self._terminated)

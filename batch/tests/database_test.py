@@ -1,8 +1,8 @@
 """varnex-batch's output loaded into real PostgreSQL, MariaDB and SQLite by every recipe the
 README gives, with the shipped lists and with hostile ones: each row read back from the
 database must equal the CSV read by Python's csv, byte for byte; no entry may reach a client
-as a command or end a string early. Usage: database_test.py PROGRAM WORDLISTS FOLDER
-[unittest args]; FOLDER holds the private servers."""
+as a command or end a string early. Usage: database_test.py PROGRAM WORDLISTS [unittest
+args]; the test starts private servers and stops them."""
 import csv
 import io
 import os
@@ -17,7 +17,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import database_servers  # noqa: E402
 
-PROGRAM = SHIPPED = FOLDER = None
+PROGRAM = SHIPPED = None
 SERVERS = None
 TIMEOUT = 300
 COLUMNS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
@@ -353,11 +353,11 @@ class DatabaseTest(unittest.TestCase):
 
 def setUpModule():
     global SERVERS
-    SERVERS = database_servers.Servers(FOLDER, postgres_settings=["fsync=off"])
+    SERVERS = database_servers.Servers(postgres_settings=["fsync=off"])
     SERVERS.__enter__()
     unittest.addModuleCleanup(SERVERS.__exit__, None, None, None)
 
 
 if __name__ == "__main__":
-    PROGRAM, SHIPPED, FOLDER = (os.path.abspath(a) for a in sys.argv[1:4])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=1)
+    PROGRAM, SHIPPED = (os.path.abspath(a) for a in sys.argv[1:3])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=1)

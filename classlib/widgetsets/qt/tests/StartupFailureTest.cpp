@@ -24,7 +24,7 @@ TEST(StartupFailure, AFormThatFailsToBuildEndsTheProgramWithExitCodeOne) {
   EXPECT_EQ(answerer->seen->caption, "Application Error");
   EXPECT_EQ(answerer->icon, QMessageBox::Critical);
   const QRegularExpression format(
-      "^Exception EFOpenError in module classlib_widgets_startup_failure_test at "
+      "^Exception EFOpenError in module classlib_widgetset_qt_startup_failure_test at "
       "[0-9A-F]{16}\\.\nCannot open file TFORM9\\.$");
   EXPECT_TRUE(format.match(QString::fromStdString(answerer->seen->text)).hasMatch())
       << answerer->seen->text;
