@@ -1,6 +1,9 @@
 #include "batch/CommandLine.h"
 
 #include "batch/UsageError.h"
+#include "engine/OptionError.h"
+
+#include "classlib/core/Text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,22 +52,6 @@ template <class Number> Number ParseNumber(const std::string& text, const char* 
                       std::to_string(std::numeric_limits<Number>::max()));
   }
   return value;
-}
-
-// "text, csv (default), tsv, ... or sql", or those of the formats that have a property.
-std::string FormatNames(bool (*has)(const FormatInfo&) = nullptr) {
-  std::vector<std::string> names;
-  for (const FormatInfo& format : AllFormats()) {
-    if (!has || has(format)) {
-      names.push_back(std::string(format.name) +
-                      (!has && format.kind == FormatOptions{}.kind ? " (default)" : ""));
-    }
-  }
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
-  }
-  return list;
 }
 
 Sex ParseSex(const std::string& name) {
@@ -162,52 +149,40 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   RunSettings& settings = command.settings;
   settings.count = ParseNumber<std::uint64_t>(count, "--count");
   settings.start = ParseNumber<std::uint64_t>(start, "--start");
-  if (settings.start > std::numeric_limits<std::uint64_t>::max() - settings.count) {
-    throw EUsageError("--start: K + N must not pass 2^64 - 1, the largest id");
-  }
   settings.style.fictionalPhones = fictionalPhones;
   settings.style.uniqueEmails = uniqueEmails;
   settings.sex = ParseSex(sex);
   command.seedGiven = !seed.empty();
   settings.seed = command.seedGiven ? ParseNumber<std::uint64_t>(seed, "--seed") : FreshSeed();
-  const FormatInfo& chosen = *FindFormat(format); // the parser took only the table's names
-  settings.format.kind = chosen.kind;
   settings.threads = threads.empty() ? std::max(1u, std::thread::hardware_concurrency())
                                      : ParseNumber<unsigned>(threads, "--threads");
   if (settings.threads == 0 || settings.threads > 1024) {
     throw EUsageError("--threads: give 1 to 1024 threads");
   }
+  // The initial of an e-mail is a whole character where the system's 8-bit text is UTF-8.
+  settings.utf8Text = SystemCodePageIsUtf8();
 
+  FormatRequest request;
+  request.format = format;
+  request.header = !noHeader;
+  request.inserts = inserts;
   if (app.count("--fields") > 0) {
-    if (!chosen.hasColumns) {
-      throw EUsageError("--fields: only " +
-                        FormatNames([](const FormatInfo& f) { return f.hasColumns; }) +
-                        " have columns; the text format has the window's seven lines");
-    }
-    settings.format.columns = ParseColumns(fields);
+    request.fields = fields;
   }
-  if (noHeader && !chosen.hasHeader) {
-    throw EUsageError("--no-header: only " +
-                      FormatNames([](const FormatInfo& f) { return f.hasHeader; }) +
-                      " have a header row");
+  if (app.count("--table") > 0) {
+    request.table = table;
   }
-  for (const char* option : {"--table", "--dialect"}) {
-    if (app.count(option) > 0 && !chosen.hasTable) {
-      throw EUsageError(std::string(option) + ": only " +
-                        FormatNames([](const FormatInfo& f) { return f.hasTable; }) +
-                        " writes to a table");
-    }
+  if (app.count("--dialect") > 0) {
+    request.dialect = dialect;
   }
-  settings.format.dialect = dialect.empty() ? SqlDialect::Standard : ParseSqlDialect(dialect);
-  if (inserts && settings.format.dialect != SqlDialect::PostgreSql) {
-    throw EUsageError("--inserts: only --dialect postgresql writes COPY; the others write INSERTs");
+  try {
+    CheckRange(settings.start, settings.count);
+    settings.format = ResolveFormat(request);
+  } catch (const EOptionError& e) {
+    // The engine names an option as a word; the command line names its flag.
+    const std::string flag = e.Option() == "header" ? "--no-header" : "--" + e.Option();
+    throw EUsageError(flag + ": " + e.Reason());
   }
-  if (chosen.hasTable) {
-    CheckTableName(settings.format.dialect, table);
-  }
-  settings.format.header = !noHeader;
-  settings.format.table = table;
-  settings.format.inserts = inserts;
 
   if (showProgress && progressOff) {
     throw EUsageError("--progress and --no-progress: choose one");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/BatchRun.h"
+#include "engine/RunSettings.h"
 #include "batch/Progress.h"
 
 #include <optional>

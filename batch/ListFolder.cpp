@@ -1,20 +1,14 @@
 #include "batch/ListFolder.h"
 
-#include "batch/BatchWordLists.h"
-
-#include <filesystem>
-#include <system_error>
+#include "engine/ListFiles.h"
 
 ListFolder ChooseListFolder(const std::optional<std::string>& given) {
   ListFolder folder{given.value_or("."), false, InstalledListFolder()};
   if (given) {
     return folder;
   }
-  std::error_code error;
-  for (const char* name : kWordListNames) {
-    if (std::filesystem::exists(name, error)) {
-      return folder;
-    }
+  if (FolderHoldsWordLists(".")) {
+    return folder;
   }
   folder.path = folder.installedPath;
   folder.installed = true;

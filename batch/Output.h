@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ByteSink.h"
+
 #include "classlib/core/Exception.h"
 
 #include <string>
@@ -23,7 +25,7 @@ public:
 // one, is written under a temporary name in its folder and only Commit() renames it over the
 // old file, so that a failed or interrupted run leaves the old file as it was. Any other name
 // (a device such as /dev/null, a FIFO) is written directly and never replaced.
-class Output {
+class Output : public ByteSink {
 public:
   Output(); // standard output
   explicit Output(const std::string& fileName);
@@ -32,7 +34,7 @@ public:
   ~Output(); // removes the temporary file of an output that was not committed
 
   // Raises EClosedPipe when the reader has gone, EOutputError for any other failure.
-  void Write(std::string_view bytes);
+  void Write(std::string_view bytes) override;
   void Commit();
 
 private:

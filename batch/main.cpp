@@ -1,7 +1,9 @@
-#include "batch/BatchRun.h"
 #include "batch/CommandLine.h"
 #include "batch/ListFolder.h"
+#include "batch/Output.h"
+#include "batch/Progress.h"
 #include "batch/UsageError.h"
+#include "engine/Run.h"
 
 #include <csignal>
 #include <cstdio>
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
     if (folder->installed) {
       std::fprintf(stderr, "varnex-batch: word lists from %s\n", folder->path.c_str());
     }
-    const BatchWordLists lists(folder->path, settings.sex, settings.format.kind);
+    const WordLists lists(ListFiles::FromFolder(folder->path, settings.sex), settings.sex,
+                          settings.format.kind);
     if (!command->seedGiven) {
       std::fprintf(stderr, "varnex-batch: seed %llu (--seed repeats this run)\n",
                    static_cast<unsigned long long>(settings.seed));
@@ -32,7 +35,8 @@ int main(int argc, char** argv) {
     const auto output = command->outputFile ? std::make_unique<Output>(*command->outputFile)
                                             : std::make_unique<Output>();
     Progress progress(command->progress, settings.count);
-    RunBatch(lists, settings, *output, progress);
+    WriteRun(lists, settings, *output, [&](std::uint64_t rows) { progress.Wrote(rows); });
+    progress.Finish();
     output->Commit();
     return 0;
   } catch (const EUsageError& e) {
@@ -49,6 +53,9 @@ int main(int argc, char** argv) {
                    "when it holds none of them; -d DIR names another folder\n",
                    folder->installedPath.c_str());
     }
+    return 1;
+  } catch (const EThreadError& e) {
+    std::fprintf(stderr, "varnex-batch: %s with -j\n", e.what());
     return 1;
   } catch (const Exception& e) {
     std::fprintf(stderr, "varnex-batch: %s\n", e.what());

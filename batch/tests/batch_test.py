@@ -3,6 +3,7 @@ json, SQLite), and how it fails. Usage: batch_test.py PROGRAM [--windows] [unitt
 Under Wine, PROGRAM is a script that runs the .exe and --windows leaves out what needs POSIX
 files (FIFOs, /dev/full, permissions, signals)."""
 import csv
+import hashlib
 import io
 import json
 import os
@@ -15,6 +16,9 @@ import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import golden  # noqa: E402
 
 PROGRAM = None
 WINDOWS = False
@@ -102,6 +106,15 @@ class Fixture(unittest.TestCase):
 
 
 class BatchTest(Fixture):
+    def test_the_golden_runs_give_the_same_bytes(self):
+        shipped = os.path.join(os.path.dirname(golden.GOLDEN), "..", "..", "wordlists")
+        for case in golden.cases():
+            with self.subTest(case=case):
+                result = run("-d", native(os.path.abspath(shipped)), "--no-progress",
+                             *golden.batch_arguments(case))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(hashlib.sha256(result.stdout).hexdigest(), case["sha256"])
+
     def test_every_format_reads_back_the_same_rows(self):
         rows = self.reference(600, "11")
         values = [[str(row[f]) for f in FIELDS] for row in rows]
@@ -197,7 +210,7 @@ class BatchTest(Fixture):
         self.assertEqual(json.loads(last)["id"], 18446744073709551615)
         result = run("-d", native(self.lists), "--start", "18446744073709551614", "-n", "2")
         self.assertEqual(result.returncode, 2)
-        self.assertIn("--start: K + N must not pass 2^64 - 1", result.stderr.decode())
+        self.assertIn("--start: the start plus the count must not pass 2^64 - 1", result.stderr.decode())
 
     def test_fictional_phones_keep_the_area_and_the_last_draw(self):
         plain = self.reference(300, "21")
@@ -388,7 +401,7 @@ class PosixOutputTest(Fixture):  # left out under Wine (see the end)
                                     stderr=subprocess.PIPE, timeout=TIMEOUT)
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertRegex(result.stderr.decode(),
-                             r"cannot start thread \d+ of 1024 \(.*\); give fewer with -j")
+                             r"cannot start thread \d+ of 1024 \(.*\); give fewer threads with -j")
             self.assertEqual(result.stdout, b"")
         self.assertEqual(sorted(os.listdir(self.folder)), ["lists"])
 

@@ -1,7 +1,7 @@
-#include "batch/ByteScan.h"
-#include "batch/RecordFormat.h"
-#include "batch/RecordText.h"
-#include "batch/SqlDialect.h"
+#include "engine/ByteScan.h"
+#include "engine/RecordFormat.h"
+#include "engine/RecordText.h"
+#include "engine/SqlDialect.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "batch/BatchRun.h"
+#include "engine/Run.h"
 
-#include "batch/RecordMaker.h"
+#include "engine/RecordMaker.h"
 
 #include "classlib/core/Text.h"
 
@@ -23,9 +23,10 @@ constexpr std::uint64_t kStretch = 1024;
 // to finish. A thread that gets too far ahead of the writing waits, which bounds the memory.
 class OrderedRun {
 public:
-  OrderedRun(const BatchWordLists& lists, const RunSettings& settings,
-             const std::vector<ColumnBytes>& columnBytes, Output& output, Progress& progress)
-      : lists_(lists), settings_(settings), columnBytes_(columnBytes), output_(output),
+  OrderedRun(const WordLists& lists, const RunSettings& settings,
+             const std::vector<ColumnBytes>& columnBytes, ByteSink& sink,
+             const RunProgress& progress)
+      : lists_(lists), settings_(settings), columnBytes_(columnBytes), sink_(sink),
         progress_(progress), stretches_((settings.count + kStretch - 1) / kStretch),
         threads_(static_cast<unsigned>(
             std::clamp<std::uint64_t>(stretches_, 1, std::max(1u, settings.threads)))),
@@ -42,12 +43,12 @@ public:
     } catch (const std::system_error& e) {
       Fail(std::make_exception_ptr(EThreadError(
           "cannot start thread " + IntToStr(static_cast<std::int64_t>(helpers.size()) + 1) +
-          " of " + IntToStr(threads_) + " (" + e.what() + "); give fewer with -j")));
+          " of " + IntToStr(threads_) + " (" + e.what() + "); give fewer threads")));
     }
     std::unique_lock lock(mutex_);
     if (!failure_) {
       try {
-        output_.Write(header); // no thread writes before started_
+        sink_.Write(header); // no thread writes before started_
       } catch (...) {
         failure_ = std::current_exception();
       }
@@ -67,9 +68,7 @@ public:
 private:
   void Work() {
     try {
-      // The initial is a whole UTF-8 character where the text is UTF-8: always in the formats
-      // that carry only UTF-8, otherwise where the system's code page is.
-      const bool utf8 = SystemCodePageIsUtf8() || FormatOf(settings_.format.kind).utf8Only;
+      const bool utf8 = settings_.utf8Text || FormatOf(settings_.format.kind).utf8Only;
       RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8, settings_.style);
       const auto format = MakeRecordFormat(settings_.format, columnBytes_);
       Record record;
@@ -127,21 +126,23 @@ private:
       ready_.erase(due);
       writing_ = true;
       lock.unlock();
-      output_.Write(bytes.View());
+      sink_.Write(bytes.View());
       lock.lock();
       writing_ = false;
       ++written_;
-      progress_.Wrote(std::min(settings_.count, written_ * kStretch));
+      if (progress_) {
+        progress_(std::min(settings_.count, written_ * kStretch));
+      }
       spares_.push_back(std::move(bytes));
       changed_.notify_all();
     }
   }
 
-  const BatchWordLists& lists_;
+  const WordLists& lists_;
   const RunSettings& settings_;
   const std::vector<ColumnBytes>& columnBytes_;
-  Output& output_;
-  Progress& progress_;
+  ByteSink& sink_;
+  const RunProgress& progress_;
   const std::uint64_t stretches_;
   const unsigned threads_;
   const std::size_t room_;
@@ -159,15 +160,14 @@ private:
 
 } // namespace
 
-void RunBatch(const BatchWordLists& lists, const RunSettings& settings, Output& output,
-              Progress& progress) {
+void WriteRun(const WordLists& lists, const RunSettings& settings, ByteSink& sink,
+              const RunProgress& progress) {
   const std::vector<ColumnBytes> columnBytes = lists.Bytes(settings.style);
   const auto format = MakeRecordFormat(settings.format, columnBytes);
   std::string text;
   format->AppendHeader(text);
-  OrderedRun(lists, settings, columnBytes, output, progress).Run(text);
+  OrderedRun(lists, settings, columnBytes, sink, progress).Run(text);
   text.clear();
   format->AppendFooter(settings.count, text);
-  output.Write(text);
-  progress.Finish();
+  sink.Write(text);
 }

@@ -1,6 +1,6 @@
-#include "batch/ByteScan.h"
-#include "batch/RecordFormat.h"
-#include "batch/RecordText.h"
+#include "engine/ByteScan.h"
+#include "engine/RecordFormat.h"
+#include "engine/RecordText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/Columns.h"
+#include "engine/Columns.h"
 
 #include <string>
 #include <string_view>
@@ -10,10 +10,10 @@
 // both read, with no client commands in it.
 enum class SqlDialect { Standard, PostgreSql, MySql, Sqlite };
 
-// postgresql, mysql (or mariadb), sqlite; raises EUsageError for any other name.
+// postgresql, mysql (or mariadb), sqlite; raises EOptionError for any other name.
 SqlDialect ParseSqlDialect(std::string_view name);
 
-// Raises EUsageError unless table is NAME or SCHEMA.NAME in UTF-8, without control
+// Raises EOptionError unless table is NAME or SCHEMA.NAME in UTF-8, without control
 // characters, each part within the dialect's limits (PostgreSQL and the standard dialect 63
 // bytes, MySQL 64 characters of the Basic Multilingual Plane and no trailing space).
 void CheckTableName(SqlDialect dialect, std::string_view table);

@@ -1,9 +1,9 @@
 // varnex-batch makes the identities the window makes: record i of a run with seed S is what
 // "Create Male Info" or "Create Female Info" shows when the clock reads S + i * kSeedStep.
-#include "batch/BatchWordLists.h"
-#include "batch/RecordFormat.h"
-#include "batch/RecordMaker.h"
-#include "batch/RecordText.h"
+#include "engine/WordLists.h"
+#include "engine/RecordFormat.h"
+#include "engine/RecordMaker.h"
+#include "engine/RecordText.h"
 #include "identity/IdentityGenerator.h"
 #include "testsupport/FixedSeedRandom.h"
 #include "testsupport/TemporaryWorkingDirectory.h"
@@ -43,7 +43,7 @@ protected:
   }
 
   static std::string BatchText(Sex sex, std::uint64_t seed, std::uint64_t index) {
-    const BatchWordLists lists(".", sex, FormatKind::Text);
+    const WordLists lists(ListFiles::FromFolder(".", sex), sex, FormatKind::Text);
     RecordMaker maker(lists, seed, sex, SystemCodePageIsUtf8());
     Record record;
     maker.Make(index, record);
@@ -77,7 +77,7 @@ TEST_F(WindowEqualityTest, RecordIIsTheWindowsIdentityForTheStepSeed) {
 }
 
 TEST_F(WindowEqualityTest, AMixedRunTakesEachSexWithoutChangingItsDraws) {
-  const BatchWordLists lists(".", Sex::Mixed, FormatKind::Text);
+  const WordLists lists(ListFiles::FromFolder(".", Sex::Mixed), Sex::Mixed, FormatKind::Text);
   int males = 0;
   constexpr int kCount = 20'000;
   for (int i = 0; i < kCount; ++i) {

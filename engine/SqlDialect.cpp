@@ -1,6 +1,6 @@
-#include "batch/SqlDialect.h"
+#include "engine/SqlDialect.h"
 
-#include "batch/UsageError.h"
+#include "engine/OptionError.h"
 
 #include "classlib/core/Text.h"
 
@@ -26,23 +26,23 @@ std::string Quoted(std::string_view part, char quote) {
 void CheckNamePart(SqlDialect dialect, std::string_view part) {
   const std::string shown = "'" + std::string(part) + "'";
   if (part.empty()) {
-    throw EUsageError("--table: give NAME or SCHEMA.NAME, with no empty part");
+    throw EOptionError("table", "give NAME or SCHEMA.NAME, with no empty part");
   }
   if (dialect == SqlDialect::MySql) {
     if (Utf8CharacterCount(part) > 64) {
-      throw EUsageError("--table: " + shown + " has " + IntToStr(Utf8CharacterCount(part)) +
+      throw EOptionError("table", shown + " has " + IntToStr(Utf8CharacterCount(part)) +
                         " characters; MySQL takes names of up to 64");
     }
     if (part.back() == ' ') {
-      throw EUsageError("--table: " + shown + " ends with a space, which MySQL names cannot");
+      throw EOptionError("table", shown + " ends with a space, which MySQL names cannot");
     }
     if (std::any_of(part.begin(), part.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0xF0; })) {
-      throw EUsageError("--table: " + shown +
+      throw EOptionError("table", shown +
                         " has a character beyond U+FFFF, which MySQL names cannot hold");
     }
   } else if (dialect != SqlDialect::Sqlite && part.size() > 63) {
-    throw EUsageError("--table: " + shown + " is " + IntToStr(part.size()) +
+    throw EOptionError("table", shown + " is " + IntToStr(part.size()) +
                       " bytes long; PostgreSQL takes names of up to 63 bytes");
   }
 }
@@ -74,22 +74,22 @@ SqlDialect ParseSqlDialect(std::string_view name) {
   if (name == "sqlite") {
     return SqlDialect::Sqlite;
   }
-  throw EUsageError("--dialect: '" + std::string(name) +
+  throw EOptionError("dialect", "'" + std::string(name) +
                     "' is not one of postgresql, mysql, mariadb, sqlite");
 }
 
 void CheckTableName(SqlDialect dialect, std::string_view table) {
   if (const std::size_t bad = FirstInvalidUtf8Byte(table); bad != std::string_view::npos) {
-    throw EUsageError("--table: byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
+    throw EOptionError("table", "byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
                       " is not UTF-8");
   }
   if (std::any_of(table.begin(), table.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-    throw EUsageError("--table: the name holds a control character");
+    throw EOptionError("table", "the name holds a control character");
   }
   const std::size_t dot = table.find('.');
   if (dot != std::string_view::npos && table.find('.', dot + 1) != std::string_view::npos) {
-    throw EUsageError("--table: give NAME or SCHEMA.NAME, with one dot at most");
+    throw EOptionError("table", "give NAME or SCHEMA.NAME, with one dot at most");
   }
   CheckNamePart(dialect, table.substr(0, dot));
   if (dot != std::string_view::npos) {

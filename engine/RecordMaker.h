@@ -1,7 +1,7 @@
 #pragma once
 
-#include "batch/BatchWordLists.h"
-#include "batch/Record.h"
+#include "engine/WordLists.h"
+#include "engine/Record.h"
 
 #include "classlib/core/Random.h"
 
@@ -19,7 +19,7 @@ bool MixedIdentityIsMale(std::uint64_t identitySeed);
 // Makes the records of one run, any record in any order, with the generator the window uses.
 class RecordMaker {
 public:
-  RecordMaker(const BatchWordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
+  RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
               RecordStyle style = {})
       : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
         style_(style) {}

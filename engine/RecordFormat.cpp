@@ -1,4 +1,4 @@
-#include "batch/RecordFormat.h"
+#include "engine/RecordFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "batch/RecordText.h"
+#include "engine/RecordText.h"
 
 #include <charconv>
 

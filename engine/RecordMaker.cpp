@@ -1,4 +1,4 @@
-#include "batch/RecordMaker.h"
+#include "engine/RecordMaker.h"
 
 bool MixedIdentityIsMale(std::uint64_t identitySeed) {
   std::uint64_t z = identitySeed;

@@ -1,6 +1,6 @@
-#include "batch/Columns.h"
+#include "engine/Columns.h"
 
-#include "batch/UsageError.h"
+#include "engine/OptionError.h"
 
 #include <algorithm>
 #include <array>
@@ -52,12 +52,12 @@ std::vector<Column> ParseColumns(std::string_view names) {
     const std::string_view name = names.substr(start, comma - start);
     const auto found = std::find(kNames.begin(), kNames.end(), name);
     if (found == kNames.end()) {
-      throw EUsageError("--fields: unknown field '" + std::string(name) + "'; the fields are " +
+      throw EOptionError("fields", "unknown field '" + std::string(name) + "'; the fields are " +
                         NameList());
     }
     const auto column = static_cast<Column>(found - kNames.begin());
     if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
-      throw EUsageError("--fields: '" + std::string(name) + "' is named twice");
+      throw EOptionError("fields", "'" + std::string(name) + "' is named twice");
     }
     columns.push_back(column);
     start = comma + 1;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "batch/Columns.h"
-#include "batch/Record.h"
-#include "batch/RecordBuffer.h"
-#include "batch/SqlDialect.h"
+#include "engine/Columns.h"
+#include "engine/Record.h"
+#include "engine/RecordBuffer.h"
+#include "engine/SqlDialect.h"
 
 #include <cstdint>
 #include <memory>

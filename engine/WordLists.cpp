@@ -1,19 +1,18 @@
-#include "batch/BatchWordLists.h"
+#include "engine/WordLists.h"
 
 #include "classlib/core/Text.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 
-BatchWordLists::BatchWordLists(const std::string& folder, Sex sex, FormatKind format) {
+WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
   std::vector<NamedList*> loaded;
   if (sex != Sex::Female) {
-    Load(males_, folder, "males.txt");
+    Load(males_, files, "males.txt");
     loaded.push_back(&males_);
   }
   if (sex != Sex::Male) {
-    Load(females_, folder, "females.txt");
+    Load(females_, files, "females.txt");
     loaded.push_back(&females_);
   }
   for (auto [named, bareName] : {std::pair{&lastNames_, "last.txt"},
@@ -22,7 +21,7 @@ BatchWordLists::BatchWordLists(const std::string& folder, Sex sex, FormatKind fo
                                  {&streets_, "streets.txt"},
                                  {&domains_, "domains.txt"},
                                  {&extensions_, "dom_exts.txt"}}) {
-    Load(*named, folder, bareName);
+    Load(*named, files, bareName);
     loaded.push_back(named);
   }
 
@@ -33,20 +32,24 @@ BatchWordLists::BatchWordLists(const std::string& folder, Sex sex, FormatKind fo
     throw EWordListError(areaCodes_.fileName + " has " + IntToStr(areaCodes_.list.Count()) +
                          " area codes but " + cities_.fileName + " has " +
                          IntToStr(cities_.list.Count()) +
-                         " cities: line N of the one is the area code of line N of the other");
+                         " cities: line N of the one is the area code of line N of the other",
+                         areaCodes_.bareName);
   }
 }
 
-void BatchWordLists::Load(NamedList& named, const std::string& folder, const char* bareName) {
-  named.fileName = folder.empty() || folder == "."
-                       ? std::string(bareName)
-                       : (std::filesystem::path(folder) / bareName).string();
-  named.list.LoadFromFile(named.fileName);
+void WordLists::Load(NamedList& named, const ListFiles& files, const char* bareName) {
+  named.bareName = bareName;
+  const ListFiles::File* file = files.Find(bareName);
+  if (file == nullptr) {
+    throw EFOpenError(bareName);
+  }
+  named.fileName = file->shownName;
+  named.list.SetText(file->bytes);
 }
 
-void BatchWordLists::Check(NamedList& named, FormatKind format) {
+void WordLists::Check(NamedList& named, FormatKind format) {
   if (named.list.Count() == 0) {
-    throw EWordListError(named.fileName + " has no entries");
+    throw EWordListError(named.fileName + " has no entries", named.bareName);
   }
   const auto where = [&](std::int32_t index) {
     return named.fileName + ", line " + IntToStr(std::int64_t{index} + 1);
@@ -68,21 +71,23 @@ void BatchWordLists::Check(NamedList& named, FormatKind format) {
         const auto byte = static_cast<unsigned char>(entry[bad]);
         throw EWordListError(where(i) + ", byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
                              " (0x" + kHex[byte >> 4] + kHex[byte & 15] +
-                             "): not UTF-8, which this format needs; save the list as UTF-8");
+                             "): not UTF-8, which this format needs; save the list as UTF-8",
+                             named.bareName, std::int64_t{i} + 1);
       }
     }
     if (FormatOf(format).refusesTabs && entry.find('\t') != std::string_view::npos) {
-      throw EWordListError(where(i) + ": holds a tab, which a TSV field cannot carry");
+      throw EWordListError(where(i) + ": holds a tab, which a TSV field cannot carry",
+                           named.bareName, std::int64_t{i} + 1);
     }
   }
 }
 
-IdentityLists BatchWordLists::Lists(const NamedList& firstNames) const {
+IdentityLists WordLists::Lists(const NamedList& firstNames) const {
   return IdentityLists{firstNames.list, lastNames_.list, cities_.list,    areaCodes_.list,
                        streets_.list,   domains_.list,   extensions_.list};
 }
 
-std::vector<ColumnBytes> BatchWordLists::Bytes(const RecordStyle& style) const {
+std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   const auto fixed = [](std::string_view bytes, std::size_t longest) {
     ColumnBytes part;
     part.bytes = ByteSet(bytes);

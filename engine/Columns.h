@@ -67,5 +67,5 @@ struct ColumnBytes {
 const std::vector<Column>& AllColumns();
 
 // The columns of a comma-separated list of names, in the order given. Raises
-// EUsageError for an unknown name, a repeated one or an empty list.
+// EOptionError for an unknown name, a repeated one or an empty list.
 std::vector<Column> ParseColumns(std::string_view names);

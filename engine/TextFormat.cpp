@@ -1,5 +1,5 @@
-#include "batch/RecordFormat.h"
-#include "batch/RecordText.h"
+#include "engine/RecordFormat.h"
+#include "engine/RecordText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "batch/Columns.h"
-#include "batch/Record.h"
-#include "batch/RecordBuffer.h"
+#include "engine/Columns.h"
+#include "engine/Record.h"
+#include "engine/RecordBuffer.h"
 
 #include <string>
 

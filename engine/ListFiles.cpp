@@ -1,0 +1,56 @@
+#include "engine/ListFiles.h"
+
+#include "engine/OptionError.h"
+
+#include "classlib/core/FileRead.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+bool IsWordListName(const std::string& name) {
+  return std::find(std::begin(kWordListNames), std::end(kWordListNames), name) !=
+         std::end(kWordListNames);
+}
+
+bool FolderHoldsWordLists(const std::string& folder) {
+  std::error_code error;
+  for (const char* name : kWordListNames) {
+    if (std::filesystem::exists(std::filesystem::path(folder) / name, error)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+ListFiles ListFiles::FromFolder(const std::string& folder, Sex sex) {
+  ListFiles files;
+  for (const char* bareName : kWordListNames) {
+    const std::string bare = bareName;
+    if ((bare == "males.txt" && sex == Sex::Female) ||
+        (bare == "females.txt" && sex == Sex::Male)) {
+      continue;
+    }
+    const std::string shown = folder.empty() || folder == "."
+                                  ? bare
+                                  : (std::filesystem::path(folder) / bare).string();
+    files.files_[bare] = File{shown, ReadWholeFile(shown)};
+  }
+  return files;
+}
+
+void ListFiles::Add(const std::string& bareName, std::string bytes) {
+  if (!IsWordListName(bareName)) {
+    std::string names;
+    for (const char* name : kWordListNames) {
+      names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    throw EOptionError("lists", "'" + bareName + "' is not a word list; the lists are " + names);
+  }
+  files_[bareName] = File{bareName, std::move(bytes)};
+}
+
+const ListFiles::File* ListFiles::Find(const std::string& bareName) const {
+  const auto found = files_.find(bareName);
+  return found == files_.end() ? nullptr : &found->second;
+}

@@ -1,0 +1,71 @@
+#include "engine/RunSettings.h"
+
+#include "engine/OptionError.h"
+
+#include <limits>
+#include <vector>
+
+std::string FormatNames(bool (*has)(const FormatInfo&)) {
+  std::vector<std::string> names;
+  for (const FormatInfo& format : AllFormats()) {
+    if (!has || has(format)) {
+      names.push_back(std::string(format.name) +
+                      (!has && format.kind == FormatOptions{}.kind ? " (default)" : ""));
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  }
+  return list;
+}
+
+FormatOptions ResolveFormat(const FormatRequest& request) {
+  const FormatInfo* chosen = FindFormat(request.format);
+  if (chosen == nullptr) {
+    throw EOptionError("format", "'" + request.format + "' is not one of " + FormatNames());
+  }
+  FormatOptions options;
+  options.kind = chosen->kind;
+  if (request.fields) {
+    if (!chosen->hasColumns) {
+      throw EOptionError("fields",
+                         "only " + FormatNames([](const FormatInfo& f) { return f.hasColumns; }) +
+                             " have columns; the text format has the window's seven lines");
+    }
+    options.columns = ParseColumns(*request.fields);
+  }
+  if (!request.header && !chosen->hasHeader) {
+    throw EOptionError("header",
+                       "only " + FormatNames([](const FormatInfo& f) { return f.hasHeader; }) +
+                           " have a header row");
+  }
+  for (const auto& [option, given] : {std::pair{"table", request.table.has_value()},
+                                      {"dialect", request.dialect.has_value()}}) {
+    if (given && !chosen->hasTable) {
+      throw EOptionError(option,
+                         "only " + FormatNames([](const FormatInfo& f) { return f.hasTable; }) +
+                             " writes to a table");
+    }
+  }
+  options.dialect = request.dialect ? ParseSqlDialect(*request.dialect) : SqlDialect::Standard;
+  if (request.inserts && options.dialect != SqlDialect::PostgreSql) {
+    throw EOptionError("inserts",
+                       "only the postgresql dialect writes COPY; the others write INSERTs");
+  }
+  if (request.table) {
+    options.table = *request.table;
+  }
+  if (chosen->hasTable) {
+    CheckTableName(options.dialect, options.table);
+  }
+  options.header = request.header;
+  options.inserts = request.inserts;
+  return options;
+}
+
+void CheckRange(std::uint64_t start, std::uint64_t count) {
+  if (start > std::numeric_limits<std::uint64_t>::max() - count) {
+    throw EOptionError("start", "the start plus the count must not pass 2^64 - 1, the largest id");
+  }
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Sex { Male, Female, Mixed };
