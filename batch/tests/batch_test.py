@@ -107,10 +107,9 @@ class Fixture(unittest.TestCase):
 
 class BatchTest(Fixture):
     def test_the_golden_runs_give_the_same_bytes(self):
-        shipped = os.path.join(os.path.dirname(golden.GOLDEN), "..", "..", "wordlists")
         for case in golden.cases():
             with self.subTest(case=case):
-                result = run("-d", native(os.path.abspath(shipped)), "--no-progress",
+                result = run("-d", native(golden.LISTS), "--no-progress",
                              *golden.batch_arguments(case))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(hashlib.sha256(result.stdout).hexdigest(), case["sha256"])

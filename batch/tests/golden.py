@@ -1,9 +1,11 @@
-"""The golden file's cases as varnex-batch's command line."""
+"""The golden file (engine/tests/golden/): its lists, and its cases as varnex-batch's command
+line."""
 import json
 import os
 
-GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "tests",
-                      "golden.json")
+LISTS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                     "engine", "tests", "golden"))
+GOLDEN = os.path.join(LISTS, "golden.json")
 
 
 def cases():
