@@ -1,0 +1,50 @@
+from typing import Any, Dict, List, Optional, Sequence, Tuple
+import datetime
+
+class Person(Tuple[Any, ...]):
+    id: int
+    sex: str
+    first_name: str
+    last_name: str
+    street_address: str
+    city: str
+    area_code: str
+    phone: str
+    email: str
+    birth_date: datetime.date
+    birth_date_us: str
+    text: str
+
+class WordListError(ValueError):
+    file: str
+    line: Optional[int]
+
+def folder_holds_word_lists(folder: str) -> bool: ...
+def check_range(start: int, count: int) -> None: ...
+
+class Lists:
+    @staticmethod
+    def from_folder(folder: bytes) -> Lists: ...
+    @staticmethod
+    def from_bytes(files: Sequence[Tuple[str, bytes]]) -> Lists: ...
+
+class FormatRequest:
+    format: str
+    fields: Optional[str]
+    header: bool
+    table: Optional[str]
+    dialect: Optional[str]
+    inserts: bool
+    def __init__(self) -> None: ...
+
+class Generator:
+    def __init__(self, lists: Lists, seed: int, sex: str, unique_emails: bool,
+                 fictional_phones: bool) -> None: ...
+    @property
+    def seed(self) -> int: ...
+    def person(self, index: int) -> Person: ...
+    def people(self, start: int, count: int) -> List[Person]: ...
+    def columns(self, start: int, count: int, fields: Optional[str],
+                arrays: bool) -> Dict[str, Any]: ...
+    def write(self, target: Any, count: int, start: int, request: FormatRequest,
+              threads: int) -> Optional[bytes]: ...

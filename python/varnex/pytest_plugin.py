@@ -1,0 +1,85 @@
+"""The pytest plugin: a fixture `varnex`, a Generator for each test whose seed comes from the
+session's seed and the test's id alone, so a test sees the same people whichever tests run
+before it. The session seed is in pytest's header and in every failure's report; --varnex-seed
+repeats it."""
+from __future__ import annotations
+
+import hashlib
+import secrets
+from typing import Any, Generator as Yielding, Optional
+
+import pytest
+
+import varnex as _varnex
+
+_SEED = pytest.StashKey[int]()
+_TEST_SEED = pytest.StashKey[int]()
+
+
+def _seed_option(text: str) -> int:
+    try:
+        seed = int(text, 10)
+    except ValueError:
+        seed = -1
+    if not 0 <= seed <= 2**64 - 1:
+        raise pytest.UsageError("--varnex-seed: '%s' is not a whole number from 0 to 2^64 - 1"
+                                % text)
+    return seed
+
+
+def pytest_addoption(parser: Any) -> None:
+    parser.getgroup("varnex").addoption(
+        "--varnex-seed", metavar="N", default=None,
+        help="session seed of the varnex fixture (default: a fresh one, shown in the header)")
+
+
+def pytest_configure(config: Any) -> None:
+    given = config.getoption("varnex_seed")
+    config.stash[_SEED] = _seed_option(given) if given is not None else secrets.randbits(64)
+
+
+def pytest_report_header(config: Any) -> str:
+    return "varnex seed: %d" % config.stash[_SEED]
+
+
+def seed_for_test(session_seed: int, node_id: str) -> int:
+    """The seed of one test: the first 8 bytes of SHA-256 of the session seed and the id."""
+    digest = hashlib.sha256(("%d\0%s" % (session_seed, node_id)).encode("utf-8")).digest()
+    return int.from_bytes(digest[:8], "little")
+
+
+@pytest.fixture
+def varnex_seed(request: Any) -> int:
+    """The seed of this test's generator; override it to pin a test's people."""
+    return seed_for_test(request.config.stash[_SEED], request.node.nodeid)
+
+
+@pytest.fixture(scope="session")
+def _varnex_default_lists() -> _varnex.Lists:
+    return _varnex.Lists.from_folder()
+
+
+@pytest.fixture
+def varnex_lists(_varnex_default_lists: _varnex.Lists) -> Optional[_varnex.Lists]:
+    """The lists of this test's generator; override it to use your own."""
+    return _varnex_default_lists
+
+
+@pytest.fixture
+def varnex(request: Any, varnex_seed: int, varnex_lists: Optional[_varnex.Lists]
+           ) -> _varnex.Generator:
+    """A varnex.Generator of this test's own."""
+    request.node.stash[_TEST_SEED] = varnex_seed
+    return _varnex.Generator(lists=varnex_lists, seed=varnex_seed)
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item: Any, call: Any) -> Yielding[None, Any, None]:
+    outcome = yield
+    report = outcome.get_result()
+    if report.failed and _TEST_SEED in item.stash:
+        session = item.config.stash[_SEED]
+        report.sections.append((
+            "varnex", "varnex seed: %d (this test's generator: %d); run again with "
+                      "--varnex-seed %d for the same people" % (
+                          session, item.stash[_TEST_SEED], session)))
