@@ -6,6 +6,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libfontconfig-dev 
 # cross build, NSIS and zip.
 PACKAGE_PACKAGES=(debhelper dpkg-dev lintian googletest g++-mingw-w64-x86-64-posix nsis zip)
 
+# What the Python package needs to build and install with pip, without a package index: the
+# system's Python, its venv and build tools, and pybind11.
+PYTHON_PACKAGES=(cmake ninja-build g++ python3-dev python3-venv python3-setuptools python3-wheel
+  python3-pip pybind11-dev python3-pybind11)
+
 # EnsurePackages NAME...: installs the Debian packages that are missing. As root it uses
 # apt-get; otherwise it prints the exact command and fails.
 EnsurePackages() {

@@ -1,0 +1,207 @@
+"""The package as a user meets it: the golden runs, people against the csv rows, the column
+types, every error, and files that a failed write leaves as they were."""
+import csv
+import datetime
+import hashlib
+import io
+import os
+
+import pytest
+
+import golden
+import varnex
+
+FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
+          "phone", "email", "birth_date", "birth_date_us"]
+
+
+def golden_lists():
+    return varnex.Lists.from_folder(golden.LISTS)
+
+
+def write_options(case):
+    return {key: case[key] for key in ("start", "format", "fields", "header", "dialect",
+                                       "table", "inserts") if key in case}
+
+
+@pytest.mark.parametrize("case", golden.cases(), ids=lambda c: "%s-%d" % (c["format"], c["seed"]))
+def test_the_golden_runs_give_the_same_bytes(case):
+    generator = varnex.Generator(golden_lists(), seed=case["seed"], sex=case.get("sex", "mixed"),
+                                 unique_emails=case.get("unique_emails", False),
+                                 fictional_phones=case.get("fictional_phones", False))
+    written = generator.write(None, case["count"], threads=2, **write_options(case))
+    assert hashlib.sha256(written).hexdigest() == case["sha256"]
+
+
+def test_lists_from_bytes_are_the_lists_from_the_folder():
+    files = {name: open(os.path.join(golden.LISTS, name), "rb").read()
+             for name in varnex.LIST_NAMES}
+    from_bytes = varnex.Generator(varnex.Lists.from_bytes(files), seed=9)
+    assert from_bytes.write(None, 200) == varnex.Generator(golden_lists(), seed=9).write(None, 200)
+
+
+@pytest.mark.parametrize("options", [{}, {"unique_emails": True, "fictional_phones": True},
+                                     {"sex": "female"}])
+def test_people_are_the_csv_rows(options):
+    generator = varnex.Generator(golden_lists(), seed=2**63 + 5, **options)
+    start = 2**63 - 40
+    rows = list(csv.DictReader(io.StringIO(
+        generator.write(None, 60, start=start).decode("utf-8"), newline="")))
+    people = list(generator.people(60, start=start))
+    assert len(people) == 60
+    for row, person in zip(rows, people):
+        as_text = {f: str(getattr(person, f)) for f in FIELDS}
+        assert as_text == row
+        assert person == generator.person(person.id - 1)
+    # A text part after the first carries the break before its first identity.
+    text = generator.write(None, 1, start=start, format="text").decode("utf-8")
+    assert text == "\r\n\r\n" + people[0].text
+
+
+def test_columns_and_their_types():
+    generator = varnex.Generator(golden_lists(), seed=4)
+    columns = generator.columns(50, start=10, fields=["birth_date", "id", "email"])
+    assert list(columns) == ["birth_date", "id", "email"]
+    assert columns["id"] == list(range(11, 61))
+    assert all(isinstance(d, datetime.date) for d in columns["birth_date"])
+    assert columns["email"] == [p.email for p in generator.people(50, start=10)]
+    assert list(generator.columns(3)) == FIELDS
+
+
+def test_to_pandas_types_and_values():
+    pandas = pytest.importorskip("pandas")
+    generator = varnex.Generator(golden_lists(), seed=6)
+    frame = generator.to_pandas(500, start=3)
+    assert str(frame["id"].dtype) == "int64"
+    assert str(frame["birth_date"].dtype) == "datetime64[ns]"
+    assert isinstance(frame["sex"].dtype, pandas.CategoricalDtype)
+    expected = pandas.read_csv(io.BytesIO(generator.write(None, 500, start=3)), dtype=str,
+                               keep_default_na=False)
+    as_text = frame.astype({"sex": str, "id": str})
+    as_text["birth_date"] = frame["birth_date"].dt.strftime("%Y-%m-%d")
+    pandas.testing.assert_frame_equal(as_text, expected, check_dtype=False)
+    assert list(generator.to_pandas(0).columns) == FIELDS
+
+
+def test_a_person_is_immutable_and_id_is_one_more_than_i():
+    person = varnex.Generator(golden_lists(), seed=1).person(2**64 - 2)
+    assert person.id == 2**64 - 1
+    with pytest.raises(AttributeError):
+        person.email = "x"
+
+
+def bad(name, content, base=None):
+    files = dict(base or {n: open(os.path.join(golden.LISTS, n), "rb").read()
+                          for n in varnex.LIST_NAMES})
+    files[name] = content
+    return files
+
+
+@pytest.mark.parametrize("call, error, words", [
+    (lambda g: g.write(None, 5, format="xml"), ValueError, "format: 'xml' is not one of"),
+    (lambda g: g.write(None, 5, table="t"), ValueError, "table: only sql writes to a table"),
+    (lambda g: g.write(None, 5, format="sql", table="a.b.c"), ValueError, "table: give NAME"),
+    (lambda g: g.write(None, 5, format="sql", dialect="oracle"), ValueError, "dialect: 'oracle'"),
+    (lambda g: g.write(None, 5, format="sql", inserts=True), ValueError, "inserts: only the"),
+    (lambda g: g.write(None, 5, format="json", header=False), ValueError, "header: only csv"),
+    (lambda g: g.write(None, 5, format="text", fields=["id"]), ValueError, "fields: only"),
+    (lambda g: g.columns(5, fields=["id", "nope"]), ValueError, "fields: unknown field 'nope'"),
+    (lambda g: g.write(None, 2, start=2**64 - 2), ValueError, "start: the start plus the count"),
+    (lambda g: g.people(2, start=2**64 - 2), ValueError, "start: the start plus the count"),
+    (lambda g: g.person(2**64 - 1), ValueError, "i: 18446744073709551615 is not"),
+    (lambda g: g.person(-1), ValueError, "i: -1 is not"),
+    (lambda g: g.write(None, 5, threads=0), ValueError, "threads: give 1 to 1024"),
+    (lambda g: g.write(42, 5), TypeError, "target: a path, a binary file object or None"),
+])
+def test_wrong_options_say_which_and_why(call, error, words):
+    with pytest.raises(error, match=words.replace("(", r"\(")) as raised:
+        call(varnex.Generator(golden_lists(), seed=1))
+    assert words in str(raised.value)
+
+
+def test_bad_lists_name_the_file_and_line(tmp_path):
+    latin1 = bad("last.txt", b"Smith\r\nM\xfcller\r\n")
+    generator = varnex.Generator(varnex.Lists.from_bytes(latin1), seed=1)
+    assert b"M\xfcller" in generator.write(None, 100, format="csv")  # csv carries the bytes
+    for make in (lambda: generator.person(0), lambda: generator.write(None, 1, format="json")):
+        with pytest.raises(varnex.WordListError, match=r"last.txt, line 2, byte 2") as raised:
+            make()
+        assert isinstance(raised.value, ValueError)
+        assert (raised.value.file, raised.value.line) == ("last.txt", 2)
+    with pytest.raises(varnex.WordListError) as raised:
+        varnex.Generator(varnex.Lists.from_bytes(bad("streets.txt", b"")), seed=1)
+    assert (raised.value.file, raised.value.line) == ("streets.txt", None)
+    with pytest.raises(varnex.WordListError, match="holds a tab") as raised:
+        varnex.Generator(varnex.Lists.from_bytes(bad("cities.txt", b"A\tB\r\n")), seed=1).write(
+            None, 1, format="tsv")
+    assert (raised.value.file, raised.value.line) == ("cities.txt", 1)
+
+    missing = bad("females.txt", b"")
+    del missing["females.txt"]
+    with pytest.raises(FileNotFoundError, match="females.txt"):
+        varnex.Generator(varnex.Lists.from_bytes(missing), seed=1)
+    with pytest.raises(FileNotFoundError, match="males.txt"):
+        varnex.Lists.from_folder(tmp_path)
+    with pytest.raises(ValueError, match="'male.txt' is not a word list"):
+        varnex.Lists.from_bytes({"male.txt": b"Adam"})
+    with pytest.raises(TypeError, match="males.txt must be bytes"):
+        varnex.Lists.from_bytes({"males.txt": "Adam"})
+
+
+def test_the_current_folder_else_the_installed_lists(tmp_path, monkeypatch):
+    monkeypatch.chdir(tmp_path)
+    installed = varnex.Generator(seed=3).person(0)  # the folder holds no list
+    for name in varnex.LIST_NAMES:
+        (tmp_path / name).write_bytes(open(os.path.join(golden.LISTS, name), "rb").read())
+    assert varnex.Generator(seed=3).person(0) == varnex.Generator(golden_lists(), seed=3).person(0)
+    assert varnex.Generator(seed=3).person(0) != installed
+
+
+def test_write_to_a_path_replaces_it_only_when_the_run_succeeds(tmp_path):
+    generator = varnex.Generator(golden_lists(), seed=8)
+    target = tmp_path / "people.csv"
+    generator.write(target, 3000, threads=2)
+    assert target.read_bytes() == generator.write(None, 3000)
+    target.write_bytes(b"old")
+    os.chmod(target, 0o640)
+    with pytest.raises(varnex.WordListError):
+        varnex.Generator(varnex.Lists.from_bytes(bad("last.txt", b"\xff")), seed=1).write(
+            str(target), 10, format="json")
+    assert target.read_bytes() == b"old"
+    assert os.listdir(tmp_path) == ["people.csv"]
+    generator.write(str(target), 5)
+    assert oct(os.stat(target).st_mode & 0o777) == oct(0o640)
+
+
+def test_a_write_that_fails_midway_leaves_nothing(tmp_path, monkeypatch):
+    generator = varnex.Generator(golden_lists(), seed=8)
+    target = tmp_path / "people.csv"
+
+    class Failing(io.FileIO):
+        written = 0
+
+        def write(self, data):
+            Failing.written += len(data)
+            if Failing.written > 3 * 2**20:
+                raise OSError(28, "No space left on device")
+            return super().write(data)
+
+    # The disk fills after 3 MiB.
+    monkeypatch.setattr(os, "fdopen", lambda fd, *args, **kwargs: Failing(fd, "wb"))
+    with pytest.raises(OSError, match="No space left"):
+        generator.write(target, 100_000, threads=2)
+    assert os.listdir(tmp_path) == []
+
+
+def test_a_file_object_gets_the_bytes_in_large_blocks():
+    generator = varnex.Generator(golden_lists(), seed=8)
+    sizes = []
+
+    class Recording(io.BytesIO):
+        def write(self, data):
+            sizes.append(len(data))
+            return super().write(data)
+    out = Recording()
+    generator.write(out, 50_000, format="jsonl")
+    assert out.getvalue() == generator.write(None, 50_000, format="jsonl")
+    assert min(sizes[:-1]) >= 2**20

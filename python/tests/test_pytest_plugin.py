@@ -1,0 +1,93 @@
+"""The plugin on a small test suite, run by pytester in a process of its own as pytest would
+run it: each test sees the same people whatever ran before it, and a failure shows the seed
+that brings them back."""
+import json
+import os
+import re
+
+import golden
+
+SUITE = '''
+import json, os
+import pytest
+
+def record(name, varnex):
+    with open(os.environ["SEEN"], "a") as f:
+        f.write(json.dumps([name, varnex.seed, varnex.person(0).email]) + "\\n")
+
+def test_a(varnex):
+    record("a", varnex)
+
+def test_b(varnex):
+    record("b", varnex)
+
+@pytest.mark.parametrize("n", [1, 2])
+def test_c(varnex, n):
+    record("c%d" % n, varnex)
+'''
+
+
+def seen(pytester, monkeypatch, *args):
+    """Runs the suite; what each test saw: its generator's seed and its first person's e-mail."""
+    log = pytester.path / ("seen-%d.jsonl" % len(list(pytester.path.glob("seen-*"))))
+    monkeypatch.setenv("SEEN", str(log))
+    result = pytester.runpytest_subprocess(*args)
+    return result, {name: (seed, email) for name, seed, email in
+                    map(json.loads, log.read_text().splitlines())}
+
+
+def test_each_test_sees_the_same_people_in_any_order(pytester, monkeypatch):
+    pytester.makepyfile(test_suite=SUITE)
+    forward, first = seen(pytester, monkeypatch, "--varnex-seed", "77")
+    forward.assert_outcomes(passed=4)
+    _, backward = seen(pytester, monkeypatch, "--varnex-seed", "77", "test_suite.py::test_c",
+                       "test_suite.py::test_b", "test_suite.py::test_a")
+    _, alone = seen(pytester, monkeypatch, "--varnex-seed", "77", "test_suite.py::test_b")
+    assert backward == first
+    assert alone["b"] == first["b"]
+    assert len({seed for seed, _ in first.values()}) == 4  # each test its own generator
+    _, other = seen(pytester, monkeypatch, "--varnex-seed", "78")
+    assert other["a"] != first["a"]
+
+
+def test_the_header_and_a_failure_show_the_session_seed(pytester):
+    pytester.makepyfile(test_fails="def test_x(varnex):\n    assert varnex.person(0).id == 2\n")
+    result = pytester.runpytest_subprocess()
+    header = re.search(r"^varnex seed: (\d+)$", result.stdout.str(), re.M)
+    assert header
+    result.assert_outcomes(failed=1)
+    result.stdout.fnmatch_lines(["*varnex seed: %s (this test's generator: *); run again with "
+                                 "--varnex-seed %s for the same people" % (header[1], header[1])])
+    again = pytester.runpytest_subprocess("--varnex-seed", header[1])
+    again.stdout.fnmatch_lines(["varnex seed: %s" % header[1]])
+
+
+def test_a_test_may_set_its_own_seed_and_lists(pytester):
+    pytester.makeconftest('''
+import os, sys, pytest, varnex
+sys.path.insert(0, %r)
+import golden
+
+@pytest.fixture
+def varnex_seed():
+    return 12345
+
+@pytest.fixture
+def varnex_lists():
+    return varnex.Lists.from_folder(golden.LISTS)
+''' % os.path.dirname(golden.__file__))
+    pytester.makepyfile(test_own='''
+import varnex as package, golden
+
+def test_own(varnex):
+    assert varnex.seed == 12345
+    expected = package.Generator(package.Lists.from_folder(golden.LISTS), seed=12345)
+    assert varnex.person(3) == expected.person(3)
+''')
+    pytester.runpytest_subprocess().assert_outcomes(passed=1)
+
+
+def test_a_wrong_seed_option_is_a_usage_error(pytester):
+    result = pytester.runpytest_subprocess("--varnex-seed", "-3")
+    assert result.ret == 4
+    result.stderr.fnmatch_lines(["*--varnex-seed: '-3' is not a whole number from 0 to 2^64 - 1*"])
