@@ -42,10 +42,12 @@ def drain(iterable):
 
 def peak_memory_of_people(count):
     """Peak resident memory, in MiB, of a fresh process that iterates people(count)."""
-    code = ("import resource, varnex\n"
+    # VmHWM, not ru_maxrss: Linux keeps ru_maxrss across exec, so it would be this process's.
+    code = ("import re, varnex\n"
             "g = varnex.Generator(varnex.Lists.from_folder(%r), seed=1)\n"
             "for p in g.people(%d): pass\n"
-            "print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)" % (LISTS, count))
+            "print(re.search(r'VmHWM:\\s*(\\d+)', open('/proc/self/status').read())[1])"
+            % (LISTS, count))
     out = subprocess.run([sys.executable, "-c", code], check=True, stdout=subprocess.PIPE)
     return int(out.stdout) / 1024
 

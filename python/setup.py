@@ -27,7 +27,8 @@ class CMakeBuild(build_ext):
         lists = os.path.join(os.path.dirname(target), "wordlists")
         os.makedirs(lists, exist_ok=True)
         for name in glob.glob(os.path.join(ROOT, "wordlists", "*.txt")):
-            shutil.copyfile(name, os.path.join(lists, os.path.basename(name)))
+            if os.path.basename(name) != "CMakeLists.txt":
+                shutil.copyfile(name, os.path.join(lists, os.path.basename(name)))
 
 
 setup(ext_modules=[Extension("varnex._varnex", sources=[])], cmdclass={"build_ext": CMakeBuild})

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian package as a user would, into a clean Debian 12 root: apt-get install of
-# the .deb, varnex-batch against the installed word lists, varnex started from its desktop
+# Installs the Debian packages as a user would, into a clean Debian 12 root: apt-get install of
+# the .debs, varnex-batch against the installed word lists, the Python module giving the same
+# people and found by pytest, varnex started from its desktop
 # entry's Exec and Path and driven in the X server (a generated identity read back from the
 # clipboard), then a purge that must leave the root as it was.
 # Usage (as root, under an X server that accepts any client, e.g.
-#   xvfb-run -a -s "-ac -screen 0 1024x768x24"): DebianInstallTest.sh varnex_VERSION_ARCH.deb
+#   xvfb-run -a -s "-ac -screen 0 1024x768x24"):
+#   DebianInstallTest.sh varnex_VERSION_ARCH.deb python3-varnex_VERSION_ARCH.deb
 # The root is kept in build/debian-root between runs: the purge puts it back as it was.
 set -euo pipefail
 deb=$(realpath "$1")
+python_deb=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/../../shell/tests/x-windows.sh"
 root=$(realpath -m "$here/../../build/debian-root")
@@ -35,7 +38,9 @@ if [[ ! -x $root/usr/bin/apt-get ]]; then
     --aptopt='APT::Install-Recommends "true"' --quiet bookworm "$root" "${sources[@]}"
 fi
 export DEBIAN_FRONTEND=noninteractive
-if InRoot dpkg-query -W varnex >/dev/null 2>&1; then Apt purge --autoremove varnex; fi
+for name in python3-varnex varnex; do
+  if InRoot dpkg-query -W "$name" >/dev/null 2>&1; then Apt purge --autoremove "$name"; fi
+done
 Apt update
 
 # What the root holds before: every path outside the package manager's own caches and logs.
@@ -46,10 +51,10 @@ Snapshot() {
 before=$(Snapshot)
 packages_before=$(InRoot dpkg-query -W -f '${Package}\n' | sort)
 
-cp "$deb" "$root/tmp/"
-Apt install "./tmp/$(basename "$deb")" ||
-  Fail "apt-get install of the package failed"
-rm "$root/tmp/$(basename "$deb")"
+cp "$deb" "$python_deb" "$root/tmp/"
+Apt install "./tmp/$(basename "$deb")" "./tmp/$(basename "$python_deb")" ||
+  Fail "apt-get install of the packages failed"
+rm "$root/tmp/$(basename "$deb")" "$root/tmp/$(basename "$python_deb")"
 
 # varnex-batch in a folder without lists reads the installed ones, and says so.
 csv=$(InRoot sh -c 'cd /root && varnex-batch -n 3 --seed 7 --no-progress' 2>"$root/tmp/stderr") ||
@@ -66,6 +71,18 @@ for path in sys.argv[2:]:
     names.update(open(path, encoding="utf-8").read().splitlines())
 assert len(rows) == 3, rows
 assert all(row["first_name"] in names for row in rows), rows
+PY
+# The module in a folder without lists reads its installed ones: the same people as
+# varnex-batch, and pytest would find its plugin.
+InRoot sh -c 'cd /root && exec python3 - "$1"' sh "$csv" <<'PY' || Fail "the Python module is wrong"
+import csv, io, sys
+from importlib.metadata import entry_points
+import varnex
+rows = list(csv.DictReader(io.StringIO(sys.argv[1])))
+people = [{k: str(getattr(p, k)) for k in rows[0]} for p in varnex.Generator(seed=7).people(3)]
+assert people == rows, (people, rows)
+assert [e.value for e in entry_points(group="pytest11") if e.name == "varnex"] == \
+    ["varnex.pytest_plugin"]
 PY
 for page in varnex varnex-batch; do
   [[ -f $root/usr/share/man/man1/$page.1.gz ]] || Fail "no manual page $page(1)"
@@ -93,7 +110,7 @@ XExit "$window" "$pid" || status=$?
 trap - EXIT
 [[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
 
-Apt purge --autoremove varnex || Fail "purge failed"
+Apt purge --autoremove python3-varnex varnex || Fail "purge failed"
 left=$(diff <(echo "$packages_before") <(InRoot dpkg-query -W -f '${Package}\n' | sort)) ||
   Fail "the purge left packages behind or took some:
 $left"

@@ -4,7 +4,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libfontconfig-dev 
 
 # What making the packages needs beside that: the Debian build and its checker, the Windows
 # cross build, NSIS and zip.
-PACKAGE_PACKAGES=(debhelper dpkg-dev lintian googletest g++-mingw-w64-x86-64-posix nsis zip)
+PACKAGE_PACKAGES=(debhelper dh-python python3-all-dev dpkg-dev lintian googletest
+  g++-mingw-w64-x86-64-posix nsis zip)
 
 # What the Python package needs to build and install with pip, without a package index: the
 # system's Python, its venv and build tools, and pybind11.
