@@ -84,6 +84,15 @@ private:
   std::string buffer_;
 };
 
+// Between stretches of a run: Ctrl+C (KeyboardInterrupt) ends it. Python runs signal handlers
+// on its main thread only, which writes every stretch of a one-thread run.
+void StopOnSignal(std::uint64_t) {
+  py::gil_scoped_acquire gil;
+  if (PyErr_CheckSignals() != 0) {
+    throw py::error_already_set();
+  }
+}
+
 struct Lists {
   ListFiles files;
 };
@@ -187,14 +196,14 @@ public:
       StringSink sink;
       {
         py::gil_scoped_release release;
-        WriteRun(lists, settings, sink);
+        WriteRun(lists, settings, sink, StopOnSignal);
       }
       return py::bytes(sink.text);
     }
     FileObjectSink sink(target);
     {
       py::gil_scoped_release release;
-      WriteRun(lists, settings, sink);
+      WriteRun(lists, settings, sink, StopOnSignal);
       sink.Flush();
     }
     return py::none();

@@ -5,6 +5,10 @@ import datetime
 import hashlib
 import io
 import os
+import signal
+import subprocess
+import sys
+import time
 
 import pytest
 
@@ -205,3 +209,20 @@ def test_a_file_object_gets_the_bytes_in_large_blocks():
     generator.write(out, 50_000, format="jsonl")
     assert out.getvalue() == generator.write(None, 50_000, format="jsonl")
     assert min(sizes[:-1]) >= 2**20
+
+
+def test_ctrl_c_stops_a_long_write(tmp_path):
+    code = ("import sys, varnex\n"
+            "g = varnex.Generator(varnex.Lists.from_folder(sys.argv[1]), seed=1)\n"
+            "print('started', flush=True)\n"
+            "try:\n"
+            "    g.write(sys.argv[2], 10**10)\n"
+            "except KeyboardInterrupt:\n"
+            "    print('interrupted', flush=True)\n")
+    process = subprocess.Popen([sys.executable, "-c", code, golden.LISTS,
+                                str(tmp_path / "people.csv")], stdout=subprocess.PIPE, text=True)
+    assert process.stdout.readline() == "started\n"
+    time.sleep(1)
+    process.send_signal(signal.SIGINT)
+    assert process.communicate(timeout=30)[0] == "interrupted\n"
+    assert os.listdir(tmp_path) == []
