@@ -226,3 +226,9 @@ def test_ctrl_c_stops_a_long_write(tmp_path):
     process.send_signal(signal.SIGINT)
     assert process.communicate(timeout=30)[0] == "interrupted\n"
     assert os.listdir(tmp_path) == []
+
+
+def test_to_pandas_without_pandas_says_so(monkeypatch):
+    monkeypatch.setitem(sys.modules, "pandas", None)  # as if it were not installed
+    with pytest.raises(ImportError, match="to_pandas needs pandas"):
+        varnex.Generator(golden_lists(), seed=1).to_pandas(3)

@@ -9,7 +9,7 @@ PACKAGE_PACKAGES=(debhelper dh-python python3-all-dev dpkg-dev lintian googletes
 
 # What the Python package needs to build and install with pip, without a package index: the
 # system's Python, its venv and build tools, and pybind11.
-PYTHON_PACKAGES=(cmake ninja-build g++ python3-dev python3-venv python3-setuptools python3-wheel
+PYTHON_PACKAGES=(cmake make g++ python3-dev python3-venv python3-setuptools python3-wheel
   python3-pip pybind11-dev python3-pybind11)
 
 # EnsurePackages NAME...: installs the Debian packages that are missing. As root it uses
