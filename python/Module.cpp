@@ -271,6 +271,11 @@ PYBIND11_MODULE(_varnex, module) {
     }
   });
 
+  py::tuple listNames(std::size(kWordListNames));
+  for (std::size_t i = 0; i < std::size(kWordListNames); ++i) {
+    listNames[i] = py::str(kWordListNames[i]);
+  }
+  module.attr("LIST_NAMES") = listNames;
   module.def("folder_holds_word_lists", &FolderHoldsWordLists, py::arg("folder"));
   module.def("check_range", &CheckRange, py::arg("start"), py::arg("count"));
 

@@ -13,8 +13,7 @@ from ._varnex import Person, WordListError
 
 __all__ = ["Generator", "Lists", "Person", "WordListError"]
 
-LIST_NAMES = ("males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt", "streets.txt",
-              "domains.txt", "dom_exts.txt")
+LIST_NAMES = _varnex.LIST_NAMES  # the eight files, in the order they are read
 _INSTALLED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wordlists")
 _LARGEST = 2**64 - 1
 _BytesLike = Union[bytes, bytearray, memoryview]

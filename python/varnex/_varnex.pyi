@@ -19,6 +19,8 @@ class WordListError(ValueError):
     file: str
     line: Optional[int]
 
+LIST_NAMES: Tuple[str, ...]
+
 def folder_holds_word_lists(folder: str) -> bool: ...
 def check_range(start: int, count: int) -> None: ...
 
