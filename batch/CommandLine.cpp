@@ -54,10 +54,6 @@ template <class Number> Number ParseNumber(const std::string& text, const char* 
   return value;
 }
 
-Sex ParseSex(const std::string& name) {
-  return name == "male" ? Sex::Male : name == "female" ? Sex::Female : Sex::Mixed;
-}
-
 std::uint64_t FreshSeed() {
   std::random_device entropy;
   return (std::uint64_t{entropy()} << 32u) | entropy();
@@ -151,7 +147,6 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   settings.start = ParseNumber<std::uint64_t>(start, "--start");
   settings.style.fictionalPhones = fictionalPhones;
   settings.style.uniqueEmails = uniqueEmails;
-  settings.sex = ParseSex(sex);
   command.seedGiven = !seed.empty();
   settings.seed = command.seedGiven ? ParseNumber<std::uint64_t>(seed, "--seed") : FreshSeed();
   settings.threads = threads.empty() ? std::max(1u, std::thread::hardware_concurrency())
@@ -176,6 +171,7 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
     request.dialect = dialect;
   }
   try {
+    settings.sex = ParseSex(sex); // the parser took only the three names
     CheckRange(settings.start, settings.count);
     settings.format = ResolveFormat(request);
   } catch (const EOptionError& e) {

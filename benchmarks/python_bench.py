@@ -40,14 +40,14 @@ def drain(iterable):
         pass
 
 
-def peak_memory_of_people(count):
+def peak_memory_of_people(lists, count):
     """Peak resident memory, in MiB, of a fresh process that iterates people(count)."""
     # VmHWM, not ru_maxrss: Linux keeps ru_maxrss across exec, so it would be this process's.
     code = ("import re, varnex\n"
             "g = varnex.Generator(varnex.Lists.from_folder(%r), seed=1)\n"
             "for p in g.people(%d): pass\n"
             "print(re.search(r'VmHWM:\\s*(\\d+)', open('/proc/self/status').read())[1])"
-            % (LISTS, count))
+            % (lists, count))
     out = subprocess.run([sys.executable, "-c", code], check=True, stdout=subprocess.PIPE)
     return int(out.stdout) / 1024
 
@@ -57,11 +57,10 @@ def line(what, figure, baseline, ratio, target):
 
 
 def main():
-    global LISTS
-    batch, LISTS, folder = (os.path.abspath(a) for a in sys.argv[1:4])
+    batch, lists, folder = (os.path.abspath(a) for a in sys.argv[1:4])
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    generator = varnex.Generator(varnex.Lists.from_folder(LISTS), seed=SEED)
+    generator = varnex.Generator(varnex.Lists.from_folder(lists), seed=SEED)
     print("Python %s, best of %d; figure and baseline side by side" % (
         sys.version.split()[0], ROUNDS))
     print("%-44s %14s %14s %9s" % ("", "varnex", "baseline", "ratio"))
@@ -73,7 +72,7 @@ def main():
          ">= 100x")
 
     csv_file = os.path.join(folder, "people.csv")
-    subprocess.run([batch, "-d", LISTS, "--seed", str(SEED), "-n", str(n), "-j", "1",
+    subprocess.run([batch, "-d", lists, "--seed", str(SEED), "-n", str(n), "-j", "1",
                     "--no-progress", "-o", csv_file], check=True)
     import pandas
     ours = best(lambda: generator.to_pandas(n))
@@ -83,14 +82,14 @@ def main():
 
     written = os.path.join(folder, "written.csv")
     ours = best(lambda: generator.write(written, n))
-    theirs = best(lambda: subprocess.run([batch, "-d", LISTS, "--seed", str(SEED), "-n", str(n),
+    theirs = best(lambda: subprocess.run([batch, "-d", lists, "--seed", str(SEED), "-n", str(n),
                                           "-j", "1", "--no-progress", "-o", csv_file],
                                          check=True))
     line("write(10^6 csv) beside varnex-batch -j1, s", "%.3f" % ours, "%.3f" % theirs,
          ours / theirs, "<= 1.1x")
 
-    small = peak_memory_of_people(10**6)
-    large = peak_memory_of_people(10**8)
+    small = peak_memory_of_people(lists, 10**6)
+    large = peak_memory_of_people(lists, 10**8)
     line("people(10^8) beside people(10^6), peak MiB", "%.1f" % large, "%.1f" % small,
          large / small, "<= 1.1x")
 

@@ -32,7 +32,7 @@ public:
 
   virtual void AppendHeader(std::string& out) = 0;
   // Record number index (from 0) of count in this output; the record knows its place in the
-  // whole run (its id), which differs from index + 1 in a part made with --start.
+  // whole run (its id), which differs from index + 1 in a part that starts later in the run.
   // The buffer has room for RecordRoom() bytes.
   virtual void AppendRecord(std::uint64_t index, std::uint64_t count, const Record& record,
                             RecordBuffer& out) = 0;
@@ -43,19 +43,19 @@ public:
 using MakeFormatFunction = std::unique_ptr<RecordFormat> (*)(
     const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes);
 
-// One output format: its name on the command line, what it has and carries, and its writer.
+// One output format: its name, what it has and carries, and its writer.
 struct FormatInfo {
   FormatKind kind;
   std::string_view name;
-  bool hasColumns;  // --fields chooses them
-  bool hasHeader;   // a row of column names, which --no-header leaves out
-  bool hasTable;    // --table and --dialect
+  bool hasColumns;  // the caller may choose them
+  bool hasHeader;   // a row of column names, which the caller may leave out
+  bool hasTable;    // fills a table, in a dialect
   bool utf8Only;    // carries only UTF-8 text
   bool refusesTabs; // its fields cannot hold a tab
   MakeFormatFunction make;
 };
 
-// Every format, in the order --help names them; csv is the default.
+// Every format, in the order front ends list them; csv is the default.
 std::span<const FormatInfo> AllFormats();
 const FormatInfo& FormatOf(FormatKind kind);
 // The format of a name, or nothing.

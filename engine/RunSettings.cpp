@@ -20,6 +20,19 @@ std::string FormatNames(bool (*has)(const FormatInfo&)) {
   return list;
 }
 
+Sex ParseSex(std::string_view name) {
+  if (name == "male") {
+    return Sex::Male;
+  }
+  if (name == "female") {
+    return Sex::Female;
+  }
+  if (name == "mixed") {
+    return Sex::Mixed;
+  }
+  throw EOptionError("sex", "'" + std::string(name) + "' is not one of male, female, mixed");
+}
+
 FormatOptions ResolveFormat(const FormatRequest& request) {
   const FormatInfo* chosen = FindFormat(request.format);
   if (chosen == nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct RunSettings {
   std::uint64_t count = 10;
@@ -20,6 +21,9 @@ struct RunSettings {
   bool utf8Text = true;
   unsigned threads = 1;
 };
+
+// male, female or mixed; raises EOptionError("sex") for any other name.
+Sex ParseSex(std::string_view name);
 
 // What a caller asks of a run's format; what it did not give is nothing.
 struct FormatRequest {

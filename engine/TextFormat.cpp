@@ -8,7 +8,7 @@ class TextFormat : public RecordFormat {
 public:
   void AppendHeader(std::string&) override {}
   // The break goes before every identity but the run's first, also in a part of a run made
-  // with --start, so that parts join into the whole run.
+  // later in the run, so that parts join into the whole run.
   void AppendRecord(std::uint64_t, std::uint64_t, const Record& record,
                     RecordBuffer& out) override {
     if (record.id > 1) {

@@ -23,19 +23,6 @@ namespace {
 PyTypeObject* personType = nullptr;
 PyObject* wordListError = nullptr;
 
-Sex ParseSex(const std::string& name) {
-  if (name == "male") {
-    return Sex::Male;
-  }
-  if (name == "female") {
-    return Sex::Female;
-  }
-  if (name == "mixed") {
-    return Sex::Mixed;
-  }
-  throw EOptionError("sex", "'" + name + "' is not one of male, female, mixed");
-}
-
 // A new reference made by the C API, or the Python error it set.
 py::object Steal(PyObject* object) {
   if (object == nullptr) {

@@ -118,7 +118,7 @@ PyObject* PersonObjects::Person(const Record& record) {
     PyStructSequence_SET_ITEM(person, static_cast<Py_ssize_t>(i), value);
   }
   buffer_.Clear();
-  buffer_.Reserve(2 * room_);
+  buffer_.Reserve(room_);
   AppendWindowText(record, buffer_);
   PyObject* text = Decoded();
   if (text == nullptr) {
