@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +41,9 @@ struct ColumnBytes {
   std::bitset<256> bytes;
   bool blankAtEnds = false;
   bool nonText = false;
-  std::size_t longestCharacters = 0;
-  std::size_t longestBytes = 0;
+  // 64 bits wide, so that the sums cannot wrap where std::size_t has 32.
+  std::uint64_t longestCharacters = 0;
+  std::uint64_t longestBytes = 0;
 
   // Adds what the value can hold when it can be the other column's value instead.
   ColumnBytes& operator|=(const ColumnBytes& other) {

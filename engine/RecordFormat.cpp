@@ -1,5 +1,10 @@
 #include "engine/RecordFormat.h"
 
+#include "classlib/core/Exception.h"
+#include "classlib/core/Text.h"
+
+#include <limits>
+
 namespace {
 
 using Bytes = std::vector<ColumnBytes>;
@@ -47,9 +52,17 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
 }
 
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry) {
-  const std::size_t column = 6 * (3 * longestEntry + 40) + 64;  // value, escapes, name, separator
-  const std::size_t statement = 2 * options.table.size() + 256; // an INSERT's start
-  return (AllColumns().size() + 1) * column + statement;
+  // In 64 bits: where std::size_t has 32, a long entry would wrap it.
+  const std::uint64_t column =
+      6 * (3 * std::uint64_t{longestEntry} + 40) + 64; // value, escapes, name, separator
+  const std::uint64_t statement =
+      2 * std::uint64_t{options.table.size()} + 256; // an INSERT's start
+  const std::uint64_t room = (AllColumns().size() + 1) * column + statement;
+  if (room > std::numeric_limits<std::size_t>::max() / 4) {
+    throw Exception("A word-list entry of " + IntToStr(static_cast<std::int64_t>(longestEntry)) +
+                    " bytes is too long to make records from in this build's memory");
+  }
+  return static_cast<std::size_t>(room);
 }
 
 std::bitset<256> ByteSet(std::string_view bytes) {

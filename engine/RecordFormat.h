@@ -65,7 +65,8 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
                                                const std::vector<ColumnBytes>& columnBytes);
 
 // The most bytes one record can take, when no word-list entry is longer than longestEntry:
-// every column at most thrice the longest entry, escaped at worst sixfold.
+// every column at most thrice the longest entry, escaped at worst sixfold. Raises Exception when
+// that is more than this build can address.
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry);
 
 // For each chosen column, whether one of these bytes (or a blank at the ends) can occur in it.

@@ -1,6 +1,7 @@
 #include "engine/Run.h"
 
 #include "engine/RecordMaker.h"
+#include "engine/RunReader.h"
 
 #include "classlib/core/Text.h"
 
@@ -71,18 +72,13 @@ private:
       const bool utf8 = settings_.utf8Text || FormatOf(settings_.format.kind).utf8Only;
       RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8, settings_.style);
       const auto format = MakeRecordFormat(settings_.format, columnBytes_);
-      Record record;
       RecordBuffer buffer;
       std::uint64_t stretch = 0;
       while (TakeStretch(stretch, buffer)) {
         const std::uint64_t begin = stretch * kStretch;
-        const std::uint64_t end = std::min(settings_.count, begin + kStretch);
         buffer.Clear();
-        for (std::uint64_t i = begin; i < end; ++i) {
-          buffer.Reserve(room_);
-          maker.Make(settings_.start + i, record);
-          format->AppendRecord(i, settings_.count, record, buffer);
-        }
+        AppendStretch(maker, *format, settings_, room_, begin,
+                      std::min(settings_.count, begin + kStretch), buffer);
         HandOn(stretch, buffer);
       }
     } catch (...) {

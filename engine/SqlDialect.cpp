@@ -57,8 +57,8 @@ std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& byt
   if (dialect != SqlDialect::MySql) {
     return "TEXT NOT NULL";
   }
-  const std::size_t longest = std::max<std::size_t>(bytes.longestCharacters, 1);
-  return longest <= kLongestMySqlVarchar ? "VARCHAR(" + IntToStr(longest) + ") NOT NULL"
+  const std::uint64_t longest = std::max<std::uint64_t>(bytes.longestCharacters, 1);
+  return longest <= kLongestMySqlVarchar ? "VARCHAR(" + IntToStr(static_cast<std::int64_t>(longest)) + ") NOT NULL"
                                          : std::string("LONGTEXT NOT NULL");
 }
 

@@ -40,7 +40,7 @@ public:
         mayNeedEscapes_(ColumnsThatMayHold(
             options, columnBytes, ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
         start_(SqlScriptStart(dialect_, options.table, columns_, columnBytes)) {
-    std::size_t longestRow = 4; // (, ), and the ,\n before it
+    std::uint64_t longestRow = 4; // (, ), and the ,\n before it
     for (const Column column : columns_) {
       longestRow += 2 * columnBytes[static_cast<std::size_t>(column)].longestBytes + 4;
     }

@@ -63,8 +63,8 @@ void WordLists::Check(NamedList& named, FormatKind format) {
     named.bytes.blankAtEnds = named.bytes.blankAtEnds || HasBlankAtEnds(entry);
     named.bytes.nonText = named.bytes.nonText || LoaderReadsAsNonText(entry);
     named.bytes.longestCharacters =
-        std::max(named.bytes.longestCharacters, Utf8CharacterCount(entry));
-    named.bytes.longestBytes = std::max(named.bytes.longestBytes, entry.size());
+        std::max<std::uint64_t>(named.bytes.longestCharacters, Utf8CharacterCount(entry));
+    named.bytes.longestBytes = std::max<std::uint64_t>(named.bytes.longestBytes, entry.size());
     if (FormatOf(format).utf8Only) {
       if (const std::size_t bad = FirstInvalidUtf8Byte(entry); bad != std::string_view::npos) {
         static constexpr char kHex[] = "0123456789ABCDEF";
@@ -98,8 +98,8 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   ColumnBytes firstNames = males_.bytes;
   firstNames |= females_.bytes;
   ColumnBytes initial = firstNames; // one character, none for an empty first name
-  initial.longestCharacters = std::min<std::size_t>(initial.longestCharacters, 1);
-  initial.longestBytes = std::min<std::size_t>(initial.longestBytes, 4);
+  initial.longestCharacters = std::min<std::uint64_t>(initial.longestCharacters, 1);
+  initial.longestBytes = std::min<std::uint64_t>(initial.longestBytes, 4);
   initial.nonText = false;
 
   std::vector<ColumnBytes> columns(AllColumns().size());

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-#if defined(__GNUC__) || defined(__clang__)
+// WebAssembly has no return address to take.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__)
 #define VARNEX_RETURN_ADDRESS() reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))
 #else
 #define VARNEX_RETURN_ADDRESS()                                                                    \

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ByteSink.h"
+#include "engine/RecordFormat.h"
+#include "engine/RecordMaker.h"
+#include "engine/RunSettings.h"
+#include "engine/WordLists.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Appends records begin to end (from 0) of the run to out, making each with maker.
+void AppendStretch(RecordMaker& maker, RecordFormat& format, const RunSettings& settings,
+                   std::size_t room, std::uint64_t begin, std::uint64_t end, RecordBuffer& out);
+
+// A one-thread run whose caller pulls its bytes a piece at a time, so that a run of any size
+// needs the memory of one piece: the header, then stretches of records, then the footer. The
+// bytes are those of WriteRun for the same lists and settings.
+class RunReader {
+public:
+  // Keeps a reference to lists. Raises what the format raises for these lists.
+  RunReader(const WordLists& lists, const RunSettings& settings);
+
+  // Writes the next piece, with at most records records, to the sink; false when the run was
+  // already whole.
+  bool ReadNext(ByteSink& sink, std::uint64_t records);
+
+  // Records written so far.
+  std::uint64_t Written() const { return next_; }
+
+private:
+  RunSettings settings_;
+  std::vector<ColumnBytes> columnBytes_;
+  std::unique_ptr<RecordFormat> format_;
+  RecordMaker maker_;
+  std::size_t room_;
+  RecordBuffer buffer_;
+  bool headerWritten_ = false;
+  bool footerWritten_ = false;
+  std::uint64_t next_ = 0;
+};
