@@ -32,7 +32,7 @@ public:
   }
 
   RecordBuffer& operator+=(std::string_view text) {
-    std::memcpy(storage_.data() + size_, text.data(), text.size());
+    CopyBytes(storage_.data() + size_, text.data(), text.size());
     size_ += text.size();
     return *this;
   }
@@ -57,6 +57,25 @@ public:
   std::string_view Tail(std::size_t from) const { return View().substr(from); }
 
 private:
+  // Most pieces of a record are a few bytes long: those are copied with fixed-size copies,
+  // which compile to plain loads and stores, where a call to memcpy (or WebAssembly's
+  // memory.copy) would cost more than the copy itself.
+  static void CopyBytes(char* to, const char* from, std::size_t size) {
+    if (size > 16) {
+      std::memcpy(to, from, size);
+    } else if (size >= 8) { // two copies of 8 that overlap in the middle
+      std::memcpy(to, from, 8);
+      std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+      for (std::size_t i = 0; i < size; ++i) {
+        to[i] = from[i];
+      }
+    }
+  }
+
   std::string storage_;
   std::size_t size_ = 0;
 };

@@ -1,0 +1,241 @@
+// varnex_engine.wasm: the engine as the varnex npm package sees it, through embind. Nothing
+// thrown crosses into JavaScript: each call returns its result or a failure object
+// {failure, message, file, line}, which index.js raises as a VarnexError. 64-bit numbers pass
+// as decimal strings, which index.js has checked.
+#include "engine/OptionError.h"
+#include "engine/RecordMaker.h"
+#include "engine/RecordText.h"
+#include "engine/RunReader.h"
+#include "engine/WordLists.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+std::uint64_t Whole(const std::string& decimal) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+  if (error != std::errc() || end != decimal.data() + decimal.size()) {
+    throw EOptionError("number", "\"" + decimal + "\" is not a whole number from 0 to 2^64 - 1");
+  }
+  return value;
+}
+
+val Failure(const char* kind, const std::string& message, const std::string& file = {},
+            std::int64_t line = 0) {
+  val failure = val::object();
+  failure.set("failure", val(kind));
+  failure.set("message", val(message));
+  if (!file.empty()) {
+    failure.set("file", val(file));
+  }
+  if (line > 0) {
+    failure.set("line", val(static_cast<double>(line)));
+  }
+  return failure;
+}
+
+template <class Body> val Guarded(Body body) {
+  try {
+    return body();
+  } catch (const EWordListError& e) {
+    return Failure("list", e.what(), e.File(), e.Line());
+  } catch (const EOptionError& e) {
+    return Failure("option", e.what(), e.Option());
+  } catch (const EFOpenError& e) {
+    return Failure("missing", e.what());
+  } catch (const std::bad_alloc&) {
+    return Failure("memory", "The run needs more memory than the WebAssembly module can have");
+  } catch (const std::exception& e) {
+    return Failure("other", e.what());
+  }
+}
+
+// A view of bytes in the module's memory, valid until the next call that allocates.
+val View(std::string_view bytes) {
+  return val(emscripten::typed_memory_view(
+      bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
+}
+
+class StringSink : public ByteSink {
+public:
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+// Word-list files copied into the module's memory: Room makes space for one, the caller
+// copies its bytes there, and Keep adds it.
+class Lists {
+public:
+  val Room(const std::string& name, double size) {
+    return Guarded([&] {
+      if (!IsWordListName(name)) {
+        files_.Add(name, {}); // raises the error that names the eight
+      }
+      if (size >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        throw EWordListError(name + ": a list of 2 GiB or more does not fit in a string list",
+                             name);
+      }
+      pending_ = std::string();
+      pending_.resize(static_cast<std::size_t>(size));
+      pendingName_ = name;
+      return val(reinterpret_cast<std::uintptr_t>(pending_.data()));
+    });
+  }
+
+  void Keep() { files_.Add(pendingName_, std::move(pending_)); }
+
+  const ListFiles& Files() const { return files_; }
+
+private:
+  ListFiles files_;
+  std::string pending_;
+  std::string pendingName_;
+};
+
+class Generator {
+public:
+  val Start(const Lists& lists, const std::string& seed, const std::string& sex,
+            bool uniqueEmails, bool fictionalPhones) {
+    return Guarded([&] {
+      files_ = lists.Files();
+      seed_ = Whole(seed);
+      sex_ = ParseSex(sex);
+      style_ = RecordStyle{fictionalPhones, uniqueEmails};
+      WordLists(files_, sex_, FormatKind::Text); // what no format can use fails here
+      return val::undefined();
+    });
+  }
+
+  // People start to start + count - 1, their fields as UTF-8, each field ended by a NUL (which
+  // no list entry holds): id, sex, the columns from first_name to birth_date_us, the text.
+  val People(const std::string& start, unsigned count) {
+    return Guarded([&] {
+      const std::uint64_t first = Whole(start);
+      CheckRange(first, count);
+      if (!maker_) {
+        utf8Lists_ = std::make_unique<WordLists>(files_, sex_, FormatKind::JsonLines);
+        maker_ = std::make_unique<RecordMaker>(*utf8Lists_, seed_, sex_, true, style_);
+        room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists_->LongestEntry());
+      }
+      people_.Clear();
+      Record record;
+      for (unsigned i = 0; i < count; ++i) {
+        people_.Reserve(room_);
+        maker_->Make(first + i, record);
+        for (const Column column : AllColumns()) {
+          AppendColumnValue(column, record, people_);
+          people_ += '\0';
+        }
+        AppendWindowText(record, people_);
+        people_ += '\0';
+      }
+      return View(people_.View());
+    });
+  }
+
+  const ListFiles& Files() const { return files_; }
+  std::uint64_t Seed() const { return seed_; }
+  Sex GetSex() const { return sex_; }
+  RecordStyle Style() const { return style_; }
+
+private:
+  ListFiles files_;
+  std::uint64_t seed_ = 0;
+  Sex sex_ = Sex::Mixed;
+  RecordStyle style_;
+  std::unique_ptr<WordLists> utf8Lists_;
+  std::unique_ptr<RecordMaker> maker_;
+  std::size_t room_ = 0;
+  RecordBuffer people_;
+};
+
+std::optional<std::string> OptionalText(const val& value) {
+  if (value.isNull() || value.isUndefined()) {
+    return std::nullopt;
+  }
+  return value.as<std::string>();
+}
+
+// One run of a format, read a piece at a time.
+class Run {
+public:
+  // request: {format, fields, header, table, dialect, inserts}, checked for types by index.js.
+  val Open(const Generator& generator, const std::string& count, const std::string& start,
+           const val& request) {
+    return Guarded([&] {
+      RunSettings settings;
+      settings.count = Whole(count);
+      settings.start = Whole(start);
+      settings.seed = generator.Seed();
+      settings.sex = generator.GetSex();
+      settings.style = generator.Style();
+      CheckRange(settings.start, settings.count);
+      FormatRequest format;
+      format.format = request["format"].as<std::string>();
+      format.fields = OptionalText(request["fields"]);
+      format.header = request["header"].as<bool>();
+      format.table = OptionalText(request["table"]);
+      format.dialect = OptionalText(request["dialect"]);
+      format.inserts = request["inserts"].as<bool>();
+      settings.format = ResolveFormat(format);
+      lists_ = std::make_unique<WordLists>(generator.Files(), settings.sex, settings.format.kind);
+      reader_ = std::make_unique<RunReader>(*lists_, settings);
+      return val::undefined();
+    });
+  }
+
+  // The next piece, of at most records records, or null when the run is whole.
+  val Next(unsigned records) {
+    return Guarded([&] {
+      piece_.text.clear();
+      if (!reader_->ReadNext(piece_, records)) {
+        return val::null();
+      }
+      return View(piece_.text);
+    });
+  }
+
+  // Records written so far, as a decimal string.
+  std::string Written() const { return std::to_string(reader_ ? reader_->Written() : 0); }
+
+private:
+  std::unique_ptr<WordLists> lists_;
+  std::unique_ptr<RunReader> reader_;
+  StringSink piece_;
+};
+
+std::vector<std::string> ListNames() {
+  return std::vector<std::string>(std::begin(kWordListNames), std::end(kWordListNames));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(varnex_engine) {
+  emscripten::register_vector<std::string>("StringVector");
+  emscripten::function("listNames", &ListNames);
+  emscripten::class_<Lists>("Lists")
+      .constructor<>()
+      .function("room", &Lists::Room)
+      .function("keep", &Lists::Keep);
+  emscripten::class_<Generator>("Generator")
+      .constructor<>()
+      .function("start", &Generator::Start)
+      .function("people", &Generator::People);
+  emscripten::class_<Run>("Run")
+      .constructor<>()
+      .function("open", &Run::Open)
+      .function("next", &Run::Next)
+      .function("written", &Run::Written);
+}

@@ -1,0 +1,114 @@
+/** A whole number from 0 to 2^64 - 1: a safe integer, a bigint or a decimal string. */
+export type Whole = number | bigint | string;
+
+export type Sex = "male" | "female" | "mixed";
+
+export type Format = "csv" | "tsv" | "jsonl" | "json" | "sql" | "text";
+
+export type Field =
+  | "id"
+  | "sex"
+  | "first_name"
+  | "last_name"
+  | "street_address"
+  | "city"
+  | "area_code"
+  | "phone"
+  | "email"
+  | "birth_date"
+  | "birth_date_us";
+
+/** Every error of this package. A bad word list has file and line; a bad option, option. */
+export class VarnexError extends Error {
+  name: "VarnexError";
+  /** The word list at fault, as "males.txt". */
+  file?: string;
+  /** Its line, from 1, where one line is at fault. */
+  line?: number;
+  /** The option at fault, as "table". */
+  option?: string;
+}
+
+/** Word lists, copied into the engine once. Make them with loadLists(). */
+export class Lists {
+  private constructor();
+}
+
+/** The bytes of a word-list file. */
+export type ListBytes = Uint8Array | ArrayBuffer | Blob;
+
+/** Lists from their bytes, keyed by file name: "males.txt", "females.txt", "last.txt",
+ * "cities.txt", "areas.txt", "streets.txt", "domains.txt" and "dom_exts.txt". */
+export function loadLists(
+  files: Record<string, ListBytes> | Map<string, ListBytes>,
+): Promise<Lists>;
+
+/** The lists that come with the package. */
+export function shippedLists(): Promise<Lists>;
+
+export interface GeneratorOptions {
+  /** The shipped lists when absent. */
+  lists?: Lists;
+  /** A fresh random seed when absent. */
+  seed?: Whole;
+  /** "mixed" when absent. */
+  sex?: Sex;
+  /** E-mail addresses made unique by a number from the person's index. */
+  uniqueEmails?: boolean;
+  /** Telephone numbers in the range set aside for fiction, 555-0100 to 555-0199. */
+  fictionalPhones?: boolean;
+}
+
+export interface Person {
+  /** The person's place in the run, from 1. */
+  id: number;
+  sex: "male" | "female";
+  firstName: string;
+  lastName: string;
+  streetAddress: string;
+  /** The city line: city, state and ZIP code. */
+  city: string;
+  areaCode: string;
+  phone: string;
+  email: string;
+  /** "YYYY-MM-DD". */
+  birthDate: string;
+  /** "M/D/YY". */
+  birthDateUs: string;
+  /** The seven lines the window shows, CR LF between them. */
+  text: string;
+}
+
+export interface RunOptions {
+  /** The index of the first person; 0 when absent. */
+  start?: Whole;
+  /** "csv" when absent. */
+  format?: Format;
+  /** The columns, in order: names or one comma-separated string. */
+  fields?: readonly Field[] | string;
+  /** csv and tsv: the row of column names; true when absent. */
+  header?: boolean;
+  /** sql: "postgresql", "mysql" or "sqlite"; standard SQL when absent. */
+  dialect?: string;
+  /** sql: the table, "identities" when absent. */
+  table?: string;
+  /** sql with the postgresql dialect: INSERT statements instead of a COPY block. */
+  inserts?: boolean;
+}
+
+/** Person i of a run depends on the seed and i alone. */
+export class Generator {
+  private constructor();
+  /** The seed in use. */
+  readonly seed: bigint;
+  /** Person i, from 0; its id is i + 1. */
+  person(i: Whole): Person;
+  /** People start to start + n - 1, made as they are taken. Their ids must be safe integers. */
+  people(n: Whole, options?: { start?: Whole }): Iterable<Person>;
+  /** varnex-batch's bytes for the same options, whole. */
+  write(n: Whole, options?: RunOptions): Uint8Array;
+  /** varnex-batch's bytes for the same options, made as they are read. */
+  stream(n: Whole, options?: RunOptions): ReadableStream<Uint8Array>;
+}
+
+export function createGenerator(options?: GeneratorOptions): Promise<Generator>;

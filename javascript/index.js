@@ -1,0 +1,315 @@
+// varnex: made-up people from plain-text word lists, the same for a seed in every Varnex front
+// end. The engine is WebAssembly (varnex_engine.wasm); this file checks what callers pass, turns
+// 64-bit numbers into decimal strings for it, and turns its failures into VarnexError.
+import createVarnexEngine from "./varnex_engine.mjs";
+
+const LARGEST = 2n ** 64n - 1n;
+const PEOPLE_PER_CALL = 4096; // people decoded at a time
+const RECORDS_PER_PIECE = 8192; // records in each piece of write() and stream()
+const PERSON_FIELDS = 12; // the engine's fields of one person, each ended by a NUL
+const isNode = typeof process === "object" && typeof process.versions?.node === "string";
+
+/** Every error of this package: file and line name a bad word list, option a bad option. */
+export class VarnexError extends Error {
+  constructor(message, { file, line, option } = {}) {
+    super(message);
+    this.name = "VarnexError";
+    if (file !== undefined) this.file = file;
+    if (line !== undefined) this.line = line;
+    if (option !== undefined) this.option = option;
+  }
+}
+
+let engine;
+function loadEngine() {
+  engine ??= (async () => {
+    // In Node the module's bytes are read from beside this file; a browser fetches them there.
+    const options = {};
+    if (isNode) {
+      const { readFile } = await import("node:fs/promises");
+      options.wasmBinary = await readFile(new URL("./varnex_engine.wasm", import.meta.url));
+    }
+    return createVarnexEngine(options);
+  })();
+  return engine;
+}
+
+// The engine's objects live in its memory until deleted; a collected wrapper deletes its own.
+const deleter = new FinalizationRegistry((core) => core.delete());
+
+function checked(result) {
+  if (result !== null && typeof result === "object" && "failure" in result) {
+    throw new VarnexError(result.message, {
+      file: result.failure === "list" ? result.file : undefined,
+      line: result.line,
+      option: result.failure === "option" ? result.file : undefined,
+    });
+  }
+  return result;
+}
+
+function fail(option, reason) {
+  throw new VarnexError(`${option}: ${reason}`, { option });
+}
+
+// A whole number from 0 to largest, given as a number, a bigint or a decimal string.
+function whole(option, value, largest = LARGEST) {
+  let big;
+  if (typeof value === "bigint") {
+    big = value;
+  } else if (typeof value === "number" && Number.isSafeInteger(value)) {
+    big = BigInt(value);
+  } else if (typeof value === "string" && /^[0-9]{1,20}$/.test(value)) {
+    big = BigInt(value);
+  } else {
+    fail(option, `${String(value)} is not a whole number (a safe integer, a bigint or a decimal string)`);
+  }
+  if (big < 0n || big > largest) fail(option, `${big} is not a whole number from 0 to ${largest}`);
+  return big;
+}
+
+function flag(option, value) {
+  if (typeof value !== "boolean") fail(option, `true or false, not ${String(value)}`);
+  return value;
+}
+
+function text(option, value) {
+  if (value === undefined || value === null) return null;
+  if (typeof value !== "string") fail(option, `a string, not ${String(value)}`);
+  return value;
+}
+
+function freshSeed() {
+  const words = crypto.getRandomValues(new Uint32Array(2));
+  return (BigInt(words[0]) << 32n) | BigInt(words[1]);
+}
+
+async function bytesOf(name, content) {
+  if (content instanceof Uint8Array) return content;
+  if (content instanceof ArrayBuffer) return new Uint8Array(content);
+  if (typeof Blob !== "undefined" && content instanceof Blob) {
+    return new Uint8Array(await content.arrayBuffer());
+  }
+  throw new VarnexError(`${name}: a Uint8Array, an ArrayBuffer or a Blob`, { file: name });
+}
+
+const coreOfLists = new WeakMap();
+
+/** Word lists, copied into the engine once. Make them with loadLists(). */
+export class Lists {
+  constructor(core) {
+    coreOfLists.set(this, core);
+    deleter.register(this, core);
+  }
+}
+
+/** Lists from their bytes: { "males.txt": bytes, ... }, as a plain object or a Map. */
+export async function loadLists(files) {
+  const module = await loadEngine();
+  const entries = files instanceof Map ? [...files] : Object.entries(files ?? {});
+  const core = new module.Lists();
+  try {
+    for (const [name, content] of entries) {
+      const bytes = await bytesOf(name, content);
+      const address = checked(core.room(name, bytes.length));
+      module.HEAPU8.set(bytes, address); // HEAPU8 now, after room() may have grown the memory
+      core.keep();
+    }
+  } catch (error) {
+    core.delete();
+    throw error;
+  }
+  return new Lists(core);
+}
+
+let shipped;
+/** The lists that come with the package. */
+export function shippedLists() {
+  shipped ??= (async () => {
+    const module = await loadEngine();
+    const names = module.listNames();
+    const files = {};
+    try {
+      for (let i = 0; i < names.size(); ++i) {
+        const url = new URL(`./wordlists/${names.get(i)}`, import.meta.url);
+        files[names.get(i)] = isNode
+          ? await (await import("node:fs/promises")).readFile(url)
+          : new Uint8Array(await (await fetch(url)).arrayBuffer());
+      }
+    } finally {
+      names.delete();
+    }
+    return loadLists(files);
+  })();
+  return shipped;
+}
+
+function formatRequest(options) {
+  const { format = "csv", fields, header = true, dialect, table, inserts = false } = options;
+  return {
+    format: text("format", format),
+    fields: Array.isArray(fields) ? fields.map((f) => text("fields", f)).join(",") : text("fields", fields),
+    header: flag("header", header),
+    dialect: text("dialect", dialect),
+    table: text("table", table),
+    inserts: flag("inserts", inserts),
+  };
+}
+
+function decodePeople(view, count, decoder) {
+  const parts = decoder.decode(view).split("\0");
+  const people = new Array(count);
+  for (let i = 0, j = 0; i < count; ++i, j += PERSON_FIELDS) {
+    people[i] = {
+      id: Number(parts[j]),
+      sex: parts[j + 1],
+      firstName: parts[j + 2],
+      lastName: parts[j + 3],
+      streetAddress: parts[j + 4],
+      city: parts[j + 5],
+      areaCode: parts[j + 6],
+      phone: parts[j + 7],
+      email: parts[j + 8],
+      birthDate: parts[j + 9],
+      birthDateUs: parts[j + 10],
+      text: parts[j + 11],
+    };
+  }
+  return people;
+}
+
+/** Person i of a run depends on the seed and i alone. Make one with createGenerator(). */
+export class Generator {
+  #module;
+  #core;
+  #seed;
+  #decoder = new TextDecoder("utf-8", { fatal: true });
+
+  constructor(module, core, seed) {
+    this.#module = module;
+    this.#core = core;
+    this.#seed = seed;
+    deleter.register(this, core);
+  }
+
+  /** The seed in use, 0 to 2^64 - 1. */
+  get seed() {
+    return this.#seed;
+  }
+
+  /** Person i of the run, from 0; its id is i + 1. */
+  person(i) {
+    const index = whole("i", i, BigInt(Number.MAX_SAFE_INTEGER) - 1n);
+    return this.#people(index, 1)[0];
+  }
+
+  /** People start to start + n - 1, made as they are taken. */
+  people(n, { start = 0 } = {}) {
+    const count = whole("n", n);
+    const first = whole("start", start);
+    if (first + count > BigInt(Number.MAX_SAFE_INTEGER)) {
+      fail("start", `ids past ${Number.MAX_SAFE_INTEGER} are not safe JavaScript numbers; ` +
+        "write() and stream() take any id");
+    }
+    const self = this;
+    return {
+      *[Symbol.iterator]() {
+        for (let next = first; next < first + count; next += BigInt(PEOPLE_PER_CALL)) {
+          const size = Number(first + count - next < PEOPLE_PER_CALL ? first + count - next : PEOPLE_PER_CALL);
+          yield* self.#people(next, size);
+        }
+      },
+    };
+  }
+
+  #people(start, count) {
+    const view = checked(this.#core.people(start.toString(), count));
+    return decodePeople(view, count, this.#decoder);
+  }
+
+  #open(n, options) {
+    const { start = 0, ...format } = options ?? {};
+    const count = whole("n", n);
+    const first = whole("start", start);
+    const run = new this.#module.Run();
+    try {
+      checked(run.open(this.#core, count.toString(), first.toString(), formatRequest(format)));
+    } catch (error) {
+      run.delete();
+      throw error;
+    }
+    return run;
+  }
+
+  /** varnex-batch's bytes for the same options, whole. */
+  write(n, options = {}) {
+    const run = this.#open(n, options);
+    const pieces = [];
+    let size = 0;
+    try {
+      for (let piece; (piece = checked(run.next(RECORDS_PER_PIECE))) !== null; ) {
+        pieces.push(piece.slice()); // out of the engine's memory before its next call
+        size += piece.length;
+      }
+    } finally {
+      run.delete();
+    }
+    let bytes;
+    try {
+      bytes = new Uint8Array(size);
+    } catch {
+      throw new VarnexError(`write: ${size} bytes do not fit in one Uint8Array; use stream()`);
+    }
+    let at = 0;
+    for (const piece of pieces) {
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    return bytes;
+  }
+
+  /** varnex-batch's bytes for the same options, as a stream of pieces made as they are read. */
+  stream(n, options = {}) {
+    const run = this.#open(n, options);
+    let open = true;
+    const close = () => {
+      if (open) run.delete();
+      open = false;
+    };
+    return new ReadableStream({
+      pull(controller) {
+        try {
+          const piece = checked(run.next(RECORDS_PER_PIECE));
+          if (piece === null) {
+            close();
+            controller.close();
+          } else {
+            controller.enqueue(piece.slice());
+          }
+        } catch (error) {
+          close();
+          throw error;
+        }
+      },
+      cancel: close,
+    });
+  }
+}
+
+/** A generator over lists (the shipped ones when absent) with a seed (a fresh one when absent). */
+export async function createGenerator(options = {}) {
+  const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false } = options;
+  const module = await loadEngine();
+  const chosen = lists ?? (await shippedLists());
+  if (!coreOfLists.has(chosen)) fail("lists", "a Lists from loadLists()");
+  const runSeed = seed === undefined ? freshSeed() : whole("seed", seed);
+  const core = new module.Generator();
+  try {
+    checked(core.start(coreOfLists.get(chosen), runSeed.toString(), text("sex", sex) ?? "mixed",
+      flag("uniqueEmails", uniqueEmails), flag("fictionalPhones", fictionalPhones)));
+  } catch (error) {
+    core.delete();
+    throw error;
+  }
+  return new Generator(module, core, runSeed);
+}

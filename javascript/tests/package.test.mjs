@@ -1,0 +1,163 @@
+// The npm package in Node: the golden file's bytes, people beside the formats' rows, 64-bit
+// numbers, and the errors a caller meets. VARNEX_PACKAGE names the built package's folder.
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { test } from "node:test";
+import { goldenCases, goldenFiles, generatorOptions, runOptions } from "./golden.mjs";
+
+const packageFolder = process.env.VARNEX_PACKAGE;
+assert.ok(packageFolder, "VARNEX_PACKAGE names the built package's folder");
+const { createGenerator, loadLists, shippedLists, VarnexError } = await import(
+  `${packageFolder}/index.js`
+);
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+async function streamed(stream) {
+  const pieces = [];
+  for await (const piece of stream) pieces.push(piece);
+  return Buffer.concat(pieces);
+}
+
+async function rejectsWith(promiseOrCall, expected) {
+  const run = typeof promiseOrCall === "function" ? promiseOrCall : () => promiseOrCall;
+  await assert.rejects(async () => run(), (error) => {
+    assert.ok(error instanceof VarnexError, `a VarnexError, not ${error}`);
+    for (const [key, value] of Object.entries(expected)) {
+      if (value instanceof RegExp) assert.match(error[key], value);
+      else assert.equal(error[key], value, key);
+    }
+    return true;
+  });
+}
+
+test("write and stream give the golden file's bytes for every case", async () => {
+  const lists = await loadLists(await goldenFiles());
+  for (const testCase of await goldenCases()) {
+    const generator = await createGenerator({ lists, ...generatorOptions(testCase) });
+    const what = JSON.stringify(testCase);
+    assert.equal(sha256(generator.write(testCase.count, runOptions(testCase))), testCase.sha256, what);
+    const stream = generator.stream(testCase.count, runOptions(testCase));
+    assert.equal(sha256(await streamed(stream)), testCase.sha256, what);
+  }
+});
+
+test("people are the rows of the formats, for the same seed and start", async () => {
+  const lists = await loadLists(await goldenFiles());
+  const generator = await createGenerator({ lists, seed: "7", uniqueEmails: true });
+  const lines = new TextDecoder().decode(generator.write(300, { start: 4000, format: "jsonl" }));
+  const rows = lines.trimEnd().split("\n").map((line) => JSON.parse(line));
+  const people = [...generator.people(300, { start: 4000 })];
+  assert.equal(people.length, 300);
+  people.forEach((person, i) => {
+    const row = rows[i];
+    assert.deepEqual(
+      [person.id, person.sex, person.firstName, person.lastName, person.streetAddress, person.city,
+        person.areaCode, person.phone, person.email, person.birthDate, person.birthDateUs],
+      [row.id, row.sex, row.first_name, row.last_name, row.street_address, row.city,
+        row.area_code, row.phone, row.email, row.birth_date, row.birth_date_us]);
+    assert.deepEqual(generator.person(4000 + i), person);
+  });
+  const text = new TextDecoder().decode(generator.write(1, { start: 4000, format: "text" }));
+  assert.ok(text.endsWith(people[0].text), "the text is the window's seven lines");
+  assert.match(people[0].birthDate, /^19\d\d-\d\d-\d\d$/);
+});
+
+test("seeds and starts keep all 64 bits, as a bigint, a string or a safe number", async () => {
+  const lists = await loadLists(await goldenFiles());
+  const largest = 2n ** 64n - 1n;
+  const byBigint = await createGenerator({ lists, seed: largest });
+  const byString = await createGenerator({ lists, seed: largest.toString() });
+  assert.equal(byBigint.seed, largest);
+  assert.equal(typeof byString.seed, "bigint");
+  const options = { start: largest - 5n, format: "csv" };
+  assert.deepEqual(byBigint.write(5, options), byString.write(5, { ...options, start: options.start.toString() }));
+  assert.equal((await createGenerator({ lists, seed: 12 })).seed, 12n);
+  const fresh = await Promise.all([1, 2].map(() => createGenerator({ lists })));
+  assert.notEqual(fresh[0].seed, fresh[1].seed, "a fresh seed for each generator");
+});
+
+test("bad numbers and options are refused with the option named", async () => {
+  const generator = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: 1 });
+  const cases = [
+    [() => createGenerator({ seed: -1 }), "seed"],
+    [() => createGenerator({ seed: 1.5 }), "seed"],
+    [() => createGenerator({ seed: 2n ** 64n }), "seed"],
+    [() => createGenerator({ seed: "12abc" }), "seed"],
+    [() => createGenerator({ seed: 2 ** 60 }), "seed"], // not a safe integer: digits were lost
+    [() => createGenerator({ sex: "other" }), "sex"],
+    [() => generator.write(1, { format: "xml" }), "format"],
+    [() => generator.write(1, { format: "csv", fields: ["id", "shoe_size"] }), "fields"],
+    [() => generator.write(1, { format: "csv", table: "t" }), "table"],
+    [() => generator.write(1, { format: "sql", table: "a.b.c" }), "table"],
+    [() => generator.write(1, { header: "no" }), "header"],
+    [() => generator.write(2, { start: 2n ** 64n - 1n }), "start"],
+    [() => generator.person(Number.MAX_SAFE_INTEGER), "i"],
+    [() => generator.people(10, { start: Number.MAX_SAFE_INTEGER - 5 }), "start"],
+  ];
+  for (const [call, option] of cases) {
+    await rejectsWith(call, { option });
+  }
+  // ids past 2^53 are refused as numbers, written whole as bytes
+  const tail = new TextDecoder().decode(generator.write(1, { start: 2n ** 60n, fields: "id", header: false }));
+  assert.equal(tail, `${2n ** 60n + 1n}\r\n`);
+});
+
+test("a bad word list is named with its file and line", async () => {
+  const files = await goldenFiles();
+  const badLast = { ...files, "last.txt": Buffer.from("Smith\r\nJones\r\nM\xfcller\r\n", "latin1") };
+  const lists = await loadLists(badLast);
+  const generator = await createGenerator({ lists, seed: 1 }); // text takes any bytes
+  assert.throws(() => generator.write(10, { format: "json" }), (error) => {
+    assert.ok(error instanceof VarnexError);
+    assert.equal(error.file, "last.txt");
+    assert.equal(error.line, 3);
+    assert.match(error.message, /last\.txt, line 3, byte 2 \(0xFC\): not UTF-8/);
+    return true;
+  });
+  await rejectsWith(createGenerator({ lists: await loadLists({ ...files, "areas.txt": new Uint8Array() }) }),
+    { file: "areas.txt", message: /has no entries/ });
+  const { "streets.txt": _, ...missing } = files;
+  await rejectsWith(createGenerator({ lists: await loadLists(missing) }), { message: "Cannot open file streets.txt" });
+  await rejectsWith(loadLists({ ...files, "notes.txt": new Uint8Array() }), { option: /./ });
+  await rejectsWith(loadLists({ ...files, "males.txt": "Adam" }), { file: "males.txt" });
+});
+
+test("lists come as Uint8Array, ArrayBuffer or Blob, and the shipped ones by default", async () => {
+  const files = await goldenFiles();
+  const asArrayBuffers = Object.fromEntries(Object.entries(files).map(([name, bytes]) =>
+    [name, bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length)]));
+  const asBlobs = Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, new Blob([bytes])]));
+  const written = [];
+  for (const lists of [files, asArrayBuffers, asBlobs, new Map(Object.entries(files))]) {
+    const generator = await createGenerator({ lists: await loadLists(lists), seed: 3 });
+    written.push(sha256(generator.write(50)));
+  }
+  assert.equal(new Set(written).size, 1);
+  const shipped = await createGenerator({ seed: 3 });
+  const fromShipped = await createGenerator({ lists: await shippedLists(), seed: 3 });
+  assert.deepEqual(shipped.person(0), fromShipped.person(0));
+  assert.match(shipped.person(0).email, /\.example\.(com|net|org)$|@example\./);
+});
+
+test("a list too large for the module's memory is refused, and the module goes on", async () => {
+  const files = await goldenFiles();
+  await rejectsWith(loadLists({ ...files, "last.txt": new Uint8Array(2 ** 31) }),
+    { file: "last.txt", message: /2 GiB or more/ });
+  const huge = new Uint8Array(1.1 * 2 ** 30).fill(0x41); // one entry of 1.1 GiB
+  await rejectsWith(async () => {
+    const generator = await createGenerator({ lists: await loadLists({ ...files, "last.txt": huge }), seed: 1 });
+    generator.write(1);
+  }, { message: /memory/ });
+  const generator = await createGenerator({ lists: await loadLists(files), seed: 1 });
+  assert.equal(generator.write(3).length > 0, true);
+});
+
+test("a stream is made as it is read, and cancelling it ends the run", async () => {
+  const generator = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: 5 });
+  const reader = generator.stream(10_000_000, { format: "csv" }).getReader();
+  const first = await reader.read();
+  assert.ok(first.value.length < 10_000_000, "one piece, not the whole run");
+  await reader.cancel();
+  assert.equal(sha256(await streamed(generator.stream(0, { format: "json" }))), sha256("[]\n"));
+});
