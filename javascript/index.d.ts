@@ -18,6 +18,10 @@ export type Field =
   | "birth_date"
   | "birth_date_us";
 
+/** stream() makes each piece from at most this many records; the header and the footer come
+ * in pieces of their own. */
+export const RECORDS_PER_PIECE: number;
+
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
   name: "VarnexError";

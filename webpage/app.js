@@ -1,0 +1,263 @@
+// The page: one person made here, many people made in a worker and saved as they come, and the
+// user's own lists read as bytes. The package does every check and every byte; the page shows
+// what it says.
+import { createGenerator, loadLists } from "./varnex/index.js";
+
+const $ = (id) => document.getElementById(id);
+const form = $("run");
+const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
+
+const LABELS = {
+  n: "Count", sex: "Sex", format: "Format", dialect: "SQL dialect", table: "Table",
+  fields: "Columns", seed: "Seed", start: "Start",
+};
+const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
+  "streets.txt", "domains.txt", "dom_exts.txt"];
+const EXTENSIONS = { csv: "csv", tsv: "tsv", jsonl: "jsonl", json: "json", sql: "sql", text: "txt" };
+const TYPES = { csv: "text/csv", tsv: "text/tab-separated-values", jsonl: "application/jsonl",
+  json: "application/json", sql: "application/sql", text: "text/plain" };
+
+// An error as the page shows it: an option by its label, a list by its file and line.
+function describe(error) {
+  const label = LABELS[error.option];
+  if (label && error.message.startsWith(`${error.option}: `)) {
+    return `${label}: ${error.message.slice(error.option.length + 2)}`;
+  }
+  return error.message;
+}
+
+function say(element, message, isError = false) {
+  element.textContent = message;
+  element.classList.toggle("error", isError);
+}
+
+// ---- Your own lists ----
+
+let ownLists; // Lists, or undefined for the shipped ones
+let ownFiles; // the bytes behind ownLists, by file name
+let ownNames = [];
+
+async function shippedFiles() {
+  const files = {};
+  for (const name of LIST_NAMES) {
+    files[name] = await (await fetch(new URL(`./varnex/wordlists/${name}`, import.meta.url))).arrayBuffer();
+  }
+  return files;
+}
+
+// The chosen files take the place of the lists of their names; the others stay as they were.
+async function useFiles(fileList) {
+  const chosen = [...fileList].filter((file) => LIST_NAMES.includes(file.name));
+  const status = $("lists-status");
+  if (chosen.length === 0) {
+    say(status, `None of ${LIST_NAMES.join(", ")} was chosen; the lists stay as they were.`, true);
+    return;
+  }
+  const files = { ...(ownFiles ?? (await shippedFiles())) };
+  for (const file of chosen) files[file.name] = await file.arrayBuffer();
+  try {
+    const lists = await loadLists(files);
+    await createGenerator({ lists, seed: 0 }); // what no format can use fails here
+    ownLists = lists;
+    ownFiles = files;
+    ownNames = [...new Set([...ownNames, ...chosen.map((file) => file.name)])].sort();
+    worker.postMessage({ type: "lists", files });
+    const rest = ownNames.length < LIST_NAMES.length ? "; the shipped ones for the rest" : "";
+    say(status, `Using your lists: ${ownNames.join(", ")}${rest}.`);
+  } catch (error) {
+    say(status, `${describe(error)}. The lists stay as they were.`, true);
+  }
+  updatePreview();
+}
+
+$("list-folder").addEventListener("change", (event) => useFiles(event.target.files));
+$("list-files").addEventListener("change", (event) => useFiles(event.target.files));
+$("shipped-lists").addEventListener("click", () => {
+  ownLists = undefined;
+  ownFiles = undefined;
+  ownNames = [];
+  worker.postMessage({ type: "lists", files: null });
+  say($("lists-status"), "Using the shipped lists.");
+  updatePreview();
+});
+
+// ---- One person ----
+
+async function createPerson(sex) {
+  try {
+    const generator = await createGenerator({ lists: ownLists, sex });
+    $("identity").value = generator.person(0).text;
+  } catch (error) {
+    $("identity").value = "";
+    say($("lists-status"), describe(error), true);
+  }
+}
+
+$("create-male").addEventListener("click", () => createPerson("male"));
+$("create-female").addEventListener("click", () => createPerson("female"));
+$("clear").addEventListener("click", () => {
+  $("identity").value = "";
+});
+$("about").addEventListener("click", () => $("about-box").showModal());
+$("about-ok").addEventListener("click", () => $("about-box").close());
+fetch(new URL("./varnex/package.json", import.meta.url))
+  .then((response) => response.json())
+  .then((about) => {
+    $("version").textContent = about.version;
+  });
+
+// ---- Many people ----
+
+// A seed for the preview and the next run when the Seed field is empty, so that the preview
+// shows the first rows of the file that Generate makes.
+let freshSeed;
+
+function settings() {
+  const value = (name) => form.elements[name].value.trim();
+  const seed = value("seed");
+  if (!seed && freshSeed === undefined) {
+    const words = crypto.getRandomValues(new Uint32Array(2));
+    freshSeed = ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+  }
+  return {
+    seed: seed || freshSeed,
+    sex: value("sex"),
+    uniqueEmails: form.elements.uniqueEmails.checked,
+    fictionalPhones: form.elements.fictionalPhones.checked,
+    count: value("count"),
+    options: {
+      start: value("start") || "0",
+      format: value("format"),
+      fields: value("fields") || undefined,
+      dialect: value("dialect") || undefined,
+      table: value("table") || undefined,
+    },
+  };
+}
+
+// The first rows, as the package's JSON Lines gives them, in a table.
+async function updatePreview() {
+  const table = $("preview");
+  const { seed, sex, uniqueEmails, fictionalPhones, count, options } = settings();
+  try {
+    const generator = await createGenerator({ lists: ownLists, seed, sex, uniqueEmails, fictionalPhones });
+    generator.write(0, options); // the options as the run takes them
+    const rows = Math.min(10, /^[0-9]+$/.test(count) ? Number(count) : 10);
+    const lines = new TextDecoder().decode(generator.write(rows, {
+      start: options.start, format: "jsonl", fields: options.fields,
+    })).split("\n").filter(Boolean);
+    // ids past 2^53 stay exact as text
+    const people = lines.map((line) => JSON.parse(line.replace(/^\{"id":(\d+)/, '{"id":"$1"')));
+    table.replaceChildren();
+    const names = people.length ? Object.keys(people[0]) : [];
+    const head = table.createTHead().insertRow();
+    for (const name of names) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = name;
+      head.append(cell);
+    }
+    const body = table.createTBody();
+    for (const person of people) {
+      const row = body.insertRow();
+      for (const name of names) row.insertCell().textContent = person[name];
+    }
+    say($("preview-status"), "");
+  } catch (error) {
+    table.replaceChildren();
+    say($("preview-status"), describe(error), true);
+  }
+}
+
+let previewTimer;
+form.addEventListener("input", () => {
+  clearTimeout(previewTimer);
+  previewTimer = setTimeout(updatePreview, 150);
+});
+
+// Where the file goes: written as it comes where the browser lets the page pick a file,
+// otherwise gathered as a Blob (which the browser may keep on disk) and downloaded at the end.
+async function openTarget(name, type) {
+  if (typeof window.showSaveFilePicker === "function") {
+    const handle = await window.showSaveFilePicker({ suggestedName: name });
+    const writable = await handle.createWritable();
+    return {
+      write: (bytes) => writable.write(bytes),
+      close: () => writable.close(),
+      abort: () => writable.abort(),
+    };
+  }
+  let parts = [];
+  return {
+    write(bytes) {
+      parts.push(new Blob([bytes]));
+    },
+    close() {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob(parts, { type }));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+      parts = [];
+    },
+    abort() {
+      parts = [];
+    },
+  };
+}
+
+let running = false;
+
+function finish(message, isError = false) {
+  running = false;
+  $("generate").disabled = false;
+  $("cancel").disabled = true;
+  say($("status"), message, isError);
+}
+
+form.addEventListener("submit", async (event) => {
+  event.preventDefault();
+  if (running) return;
+  const run = settings();
+  const name = `people.${EXTENSIONS[run.options.format] ?? "txt"}`;
+  running = true;
+  $("generate").disabled = true;
+  $("cancel").disabled = false;
+  $("progress").value = 0;
+  say($("status"), "Making the file…");
+  let target;
+  try {
+    target = await openTarget(name, TYPES[run.options.format]);
+  } catch (error) {
+    finish(error.name === "AbortError" ? "Not saved." : error.message, error.name !== "AbortError");
+    return;
+  }
+  if (!form.elements.seed.value.trim()) {
+    form.elements.seed.value = run.seed;
+    freshSeed = undefined;
+  }
+  const count = /^[0-9]+$/.test(run.count) ? Number(run.count) : 0;
+  let size = 0;
+  let writing = Promise.resolve();
+  worker.onmessage = ({ data }) => {
+    if (data.type === "piece") {
+      size += data.bytes.byteLength;
+      $("progress").value = count ? Math.min(1, data.records / count) : 0;
+      writing = writing.then(() => target.write(data.bytes)).then(() => worker.postMessage({ type: "ack" }));
+    } else if (data.type === "done") {
+      writing.then(() => target.close()).then(() => {
+        $("progress").value = 1;
+        finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}.`);
+      }, (error) => finish(`Not saved: ${error.message}`, true));
+    } else if (data.type === "cancelled") {
+      writing.then(() => target.abort()).finally(() => finish("Cancelled; nothing was saved."));
+    } else if (data.type === "error") {
+      writing.then(() => target.abort()).finally(() => finish(describe(data), true));
+    }
+  };
+  worker.postMessage({ type: "run", ...run });
+});
+
+$("cancel").addEventListener("click", () => worker.postMessage({ type: "cancel" }));
+
+updatePreview();
