@@ -12,6 +12,16 @@ PACKAGE_PACKAGES=(debhelper dh-python python3-all-dev dpkg-dev lintian googletes
 PYTHON_PACKAGES=(cmake make g++ python3-dev python3-venv python3-setuptools python3-wheel
   python3-pip pybind11-dev python3-pybind11)
 
+# What the WebAssembly build, the npm package and the page need: emscripten, Node.js, and
+# Chromium for the page's tests and benchmark.
+WEB_PACKAGES=(emscripten nodejs chromium zip unzip)
+
+# EnsureNpm: npm comes inside some builds of Node.js, and as a Debian package of its own with
+# Debian's.
+EnsureNpm() {
+  command -v npm >/dev/null || EnsurePackages npm
+}
+
 # EnsurePackages NAME...: installs the Debian packages that are missing. As root it uses
 # apt-get; otherwise it prints the exact command and fails.
 EnsurePackages() {
