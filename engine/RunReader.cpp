@@ -11,37 +11,41 @@ void AppendStretch(RecordMaker& maker, RecordFormat& format, const RunSettings& 
 }
 
 RunReader::RunReader(const WordLists& lists, const RunSettings& settings)
+    : RunReader(lists, settings, 0, settings.count) {}
+
+RunReader::RunReader(const WordLists& lists, const RunSettings& settings, std::uint64_t begin,
+                     std::uint64_t end)
     : settings_(settings), columnBytes_(lists.Bytes(settings.style)),
       format_(MakeRecordFormat(settings.format, columnBytes_)),
       maker_(lists, settings.seed, settings.sex,
              settings.utf8Text || FormatOf(settings.format.kind).utf8Only, settings.style),
-      room_(RecordRoom(settings.format, lists.LongestEntry())) {}
+      room_(RecordRoom(settings.format, lists.LongestEntry())), headerDue_(begin == 0),
+      footerDue_(end == settings.count), begin_(begin), next_(begin), end_(end) {}
 
 bool RunReader::ReadNext(ByteSink& sink, std::uint64_t records) {
-  if (footerWritten_) {
-    return false;
-  }
-  if (!headerWritten_) {
-    std::string header;
-    format_->AppendHeader(header);
-    headerWritten_ = true;
-    if (!header.empty()) {
-      sink.Write(header);
+  if (headerDue_) {
+    headerDue_ = false;
+    text_.clear();
+    format_->AppendHeader(text_);
+    if (!text_.empty()) {
+      sink.Write(text_);
       return true;
     }
   }
-  if (next_ < settings_.count) {
-    const std::uint64_t end =
-        next_ + std::min(std::max<std::uint64_t>(records, 1), settings_.count - next_);
+  if (next_ < end_) {
+    const std::uint64_t end = next_ + std::min(std::max<std::uint64_t>(records, 1), end_ - next_);
     buffer_.Clear();
     AppendStretch(maker_, *format_, settings_, room_, next_, end, buffer_);
     next_ = end;
     sink.Write(buffer_.View());
     return true;
   }
-  std::string footer;
-  format_->AppendFooter(settings_.count, footer);
-  footerWritten_ = true;
-  sink.Write(footer);
-  return true;
+  if (footerDue_) {
+    footerDue_ = false;
+    text_.clear();
+    format_->AppendFooter(settings_.count, text_);
+    sink.Write(text_);
+    return true;
+  }
+  return false;
 }

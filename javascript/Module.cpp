@@ -64,15 +64,9 @@ template <class Body> val Guarded(Body body) {
 
 // A view of bytes in the module's memory, valid until the next call that allocates.
 val View(std::string_view bytes) {
-  return val(emscripten::typed_memory_view(
-      bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
+  return val(emscripten::typed_memory_view(bytes.size(),
+                                           reinterpret_cast<const std::uint8_t*>(bytes.data())));
 }
-
-class StringSink : public ByteSink {
-public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
 
 // Word-list files copied into the module's memory: Room makes space for one, the caller
 // copies its bytes there, and Keep adds it.
@@ -106,8 +100,8 @@ private:
 
 class Generator {
 public:
-  val Start(const Lists& lists, const std::string& seed, const std::string& sex,
-            bool uniqueEmails, bool fictionalPhones) {
+  val Start(const Lists& lists, const std::string& seed, const std::string& sex, bool uniqueEmails,
+            bool fictionalPhones) {
     return Guarded([&] {
       files_ = lists.Files();
       seed_ = Whole(seed);
@@ -168,12 +162,19 @@ std::optional<std::string> OptionalText(const val& value) {
   return value.as<std::string>();
 }
 
-// One run of a format, read a piece at a time.
+// Keeps the piece a RunReader writes, without a copy: it stays valid until the next read.
+class PieceSink : public ByteSink {
+public:
+  void Write(std::string_view bytes) override { piece = bytes; }
+  std::string_view piece;
+};
+
+// A run of a format, or records begin to end - 1 of it, read a piece at a time.
 class Run {
 public:
   // request: {format, fields, header, table, dialect, inserts}, checked for types by index.js.
   val Open(const Generator& generator, const std::string& count, const std::string& start,
-           const val& request) {
+           const std::string& begin, const std::string& end, const val& request) {
     return Guarded([&] {
       RunSettings settings;
       settings.count = Whole(count);
@@ -182,6 +183,11 @@ public:
       settings.sex = generator.GetSex();
       settings.style = generator.Style();
       CheckRange(settings.start, settings.count);
+      const std::uint64_t first = Whole(begin);
+      const std::uint64_t last = Whole(end);
+      if (first > last || last > settings.count) {
+        throw EOptionError("part", "give [begin, end] with 0 <= begin <= end <= n");
+      }
       FormatRequest format;
       format.format = request["format"].as<std::string>();
       format.fields = OptionalText(request["fields"]);
@@ -191,7 +197,7 @@ public:
       format.inserts = request["inserts"].as<bool>();
       settings.format = ResolveFormat(format);
       lists_ = std::make_unique<WordLists>(generator.Files(), settings.sex, settings.format.kind);
-      reader_ = std::make_unique<RunReader>(*lists_, settings);
+      reader_ = std::make_unique<RunReader>(*lists_, settings, first, last);
       return val::undefined();
     });
   }
@@ -199,21 +205,20 @@ public:
   // The next piece, of at most records records, or null when the run is whole.
   val Next(unsigned records) {
     return Guarded([&] {
-      piece_.text.clear();
-      if (!reader_->ReadNext(piece_, records)) {
+      if (!reader_->ReadNext(sink_, records)) {
         return val::null();
       }
-      return View(piece_.text);
+      return View(sink_.piece);
     });
   }
 
-  // Records written so far, as a decimal string.
-  std::string Written() const { return std::to_string(reader_ ? reader_->Written() : 0); }
+  // Records read so far, for estimates (a double holds any count to within a part in 2^53).
+  double Written() const { return static_cast<double>(reader_->Written()); }
 
 private:
   std::unique_ptr<WordLists> lists_;
   std::unique_ptr<RunReader> reader_;
-  StringSink piece_;
+  PieceSink sink_;
 };
 
 std::vector<std::string> ListNames() {

@@ -180,6 +180,18 @@ function decodePeople(view, count, decoder) {
   return people;
 }
 
+// A larger buffer holding the first size bytes of bytes.
+function grown(bytes, size, wanted) {
+  let larger;
+  try {
+    larger = new Uint8Array(Math.ceil(wanted));
+  } catch {
+    throw new VarnexError(`write: ${Math.ceil(wanted)} bytes do not fit in one Uint8Array; use stream()`);
+  }
+  larger.set(bytes.subarray(0, size));
+  return larger;
+}
+
 /** Person i of a run depends on the seed and i alone. Make one with createGenerator(). */
 export class Generator {
   #module;
@@ -230,49 +242,55 @@ export class Generator {
   }
 
   #open(n, options) {
-    const { start = 0, ...format } = options ?? {};
+    const { start = 0, part, ...format } = options ?? {};
     const count = whole("n", n);
     const first = whole("start", start);
+    if (part !== undefined && !(Array.isArray(part) && part.length === 2)) {
+      fail("part", "give [begin, end], the records of the run to write");
+    }
+    const [begin, end] = part ? [whole("part", part[0]), whole("part", part[1])] : [0n, count];
     const run = new this.#module.Run();
     try {
-      checked(run.open(this.#core, count.toString(), first.toString(), formatRequest(format)));
+      checked(run.open(this.#core, count.toString(), first.toString(), begin.toString(),
+        end.toString(), formatRequest(format)));
     } catch (error) {
       run.delete();
       throw error;
     }
-    return run;
+    return { run, records: Number(end - begin) };
   }
 
-  /** varnex-batch's bytes for the same options, whole. */
+  /** varnex-batch's bytes for the same options, whole; with part: [begin, end], only records
+   * begin to end - 1 of the run, the header with the first part and the footer with the last,
+   * so that parts made anywhere (in workers, say) join into the whole run. */
   write(n, options = {}) {
-    const run = this.#open(n, options);
-    const pieces = [];
+    const { run, records } = this.#open(n, options);
+    // The pieces go straight into one buffer, sized from the first records' bytes.
+    let bytes = new Uint8Array(1 << 16);
     let size = 0;
     try {
       for (let piece; (piece = checked(run.next(RECORDS_PER_PIECE))) !== null; ) {
-        pieces.push(piece.slice()); // out of the engine's memory before its next call
+        if (size + piece.length > bytes.length) {
+          const written = run.written();
+          const estimate = written > 0 ? ((size + piece.length) / written) * records * 1.02 + 65536 : 0;
+          bytes = grown(bytes, size, Math.max(estimate, (size + piece.length) * 1.25));
+        }
+        bytes.set(piece, size);
         size += piece.length;
       }
     } finally {
       run.delete();
     }
-    let bytes;
-    try {
-      bytes = new Uint8Array(size);
-    } catch {
-      throw new VarnexError(`write: ${size} bytes do not fit in one Uint8Array; use stream()`);
-    }
-    let at = 0;
-    for (const piece of pieces) {
-      bytes.set(piece, at);
-      at += piece.length;
-    }
-    return bytes;
+    if (size === bytes.length) return bytes;
+    // Only the bytes of the run: a shorter buffer, moved where the platform can, else copied.
+    return typeof bytes.buffer.transfer === "function"
+      ? new Uint8Array(bytes.buffer.transfer(size))
+      : bytes.slice(0, size);
   }
 
   /** varnex-batch's bytes for the same options, as a stream of pieces made as they are read. */
   stream(n, options = {}) {
-    const run = this.#open(n, options);
+    const { run } = this.#open(n, options);
     let open = true;
     const close = () => {
       if (open) run.delete();

@@ -1,11 +1,10 @@
-// The page: one person made here, many people made in a worker and saved as they come, and the
+// The page: one person made here, many people made in workers and saved as they come, and the
 // user's own lists read as bytes. The package does every check and every byte; the page shows
 // what it says.
 import { createGenerator, loadLists } from "./varnex/index.js";
 
 const $ = (id) => document.getElementById(id);
 const form = $("run");
-const worker = new Worker(new URL("./worker.js", import.meta.url), { type: "module" });
 
 const LABELS = {
   n: "Count", sex: "Sex", format: "Format", dialect: "SQL dialect", table: "Table",
@@ -61,7 +60,7 @@ async function useFiles(fileList) {
     ownLists = lists;
     ownFiles = files;
     ownNames = [...new Set([...ownNames, ...chosen.map((file) => file.name)])].sort();
-    worker.postMessage({ type: "lists", files });
+    for (const worker of workers) worker.postMessage({ type: "lists", files });
     const rest = ownNames.length < LIST_NAMES.length ? "; the shipped ones for the rest" : "";
     say(status, `Using your lists: ${ownNames.join(", ")}${rest}.`);
   } catch (error) {
@@ -76,7 +75,7 @@ $("shipped-lists").addEventListener("click", () => {
   ownLists = undefined;
   ownFiles = undefined;
   ownNames = [];
-  worker.postMessage({ type: "lists", files: null });
+  for (const worker of workers) worker.postMessage({ type: "lists", files: null });
   say($("lists-status"), "Using the shipped lists.");
   updatePreview();
 });
@@ -175,8 +174,9 @@ form.addEventListener("input", () => {
   previewTimer = setTimeout(updatePreview, 150);
 });
 
-// Where the file goes: written as it comes where the browser lets the page pick a file,
-// otherwise gathered as a Blob (which the browser may keep on disk) and downloaded at the end.
+// Where the file goes, a Blob at a time: written as it comes where the browser lets the page
+// pick a file, otherwise joined into one Blob (its parts stay where the browser keeps them) and
+// downloaded at the end.
 async function openTarget(name, type) {
   if (typeof window.showSaveFilePicker === "function") {
     const handle = await window.showSaveFilePicker({ suggestedName: name });
@@ -189,8 +189,8 @@ async function openTarget(name, type) {
   }
   let parts = [];
   return {
-    write(bytes) {
-      parts.push(new Blob([bytes]));
+    write(blob) {
+      parts.push(blob);
     },
     close() {
       const link = document.createElement("a");
@@ -206,25 +206,97 @@ async function openTarget(name, type) {
   };
 }
 
-let running = false;
+// The run in hand: parts of PART_RECORDS records go to the workers in turn, a few ahead of
+// the saving, and are saved in order as they come back.
+const PART_RECORDS = 65536n;
+const workers = Array.from({ length: Math.max(1, Math.min(navigator.hardwareConcurrency || 2, 4)) },
+  () => new Worker(new URL("./worker.js", import.meta.url), { type: "module" }));
+let runs = 0;
+let current; // { id, cancel() } while a run goes on
 
 function finish(message, isError = false) {
-  running = false;
+  current = undefined;
   $("generate").disabled = false;
   $("cancel").disabled = true;
   say($("status"), message, isError);
 }
 
+async function makeFile(run, target, name) {
+  const count = BigInt(run.count);
+  const parts = count === 0n ? 1n : (count + PART_RECORDS - 1n) / PART_RECORDS;
+  const ready = new Map(); // part index to its bytes
+  let sent = 0n;
+  let saved = 0n;
+  let size = 0;
+  let failed;
+  let wake = () => {};
+  const send = () => {
+    while (sent < parts && sent < saved + BigInt(2 * workers.length)) {
+      const begin = sent * PART_RECORDS;
+      const end = begin + PART_RECORDS < count ? begin + PART_RECORDS : count;
+      workers[Number(sent % BigInt(workers.length))].postMessage(
+        { type: "part", run, index: sent, begin, end });
+      ++sent;
+    }
+  };
+  const listen = ({ data }) => {
+    if (data.id !== run.id) return;
+    if (data.type === "part") ready.set(data.index, data.blob);
+    else failed ??= data;
+    wake();
+  };
+  for (const worker of workers) worker.addEventListener("message", listen);
+  current.cancel = () => {
+    failed ??= { cancelled: true };
+    wake();
+  };
+  try {
+    send();
+    while (saved < parts) {
+      while (!ready.has(saved) && !failed) await new Promise((resolve) => { wake = resolve; });
+      if (failed) break;
+      const blob = ready.get(saved);
+      ready.delete(saved);
+      await target.write(blob);
+      size += blob.size;
+      ++saved;
+      const records = saved * PART_RECORDS < count ? saved * PART_RECORDS : count;
+      $("progress").value = count === 0n ? 1 : Number(records) / Number(count);
+      send();
+    }
+  } finally {
+    for (const worker of workers) worker.removeEventListener("message", listen);
+  }
+  if (failed) {
+    await target.abort();
+    if (failed.cancelled) finish("Cancelled; nothing was saved.");
+    else finish(describe(failed), true);
+    return;
+  }
+  await target.close();
+  $("progress").value = 1;
+  finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}.`);
+}
+
 form.addEventListener("submit", async (event) => {
   event.preventDefault();
-  if (running) return;
-  const run = settings();
+  if (current) return;
+  const run = { id: ++runs, ...settings() };
   const name = `people.${EXTENSIONS[run.options.format] ?? "txt"}`;
-  running = true;
+  current = { id: run.id, cancel() {} };
   $("generate").disabled = true;
   $("cancel").disabled = false;
   $("progress").value = 0;
   say($("status"), "Making the file…");
+  try {
+    // What the run cannot take fails here, before a file is asked for.
+    const generator = await createGenerator({ lists: ownLists, seed: run.seed, sex: run.sex,
+      uniqueEmails: run.uniqueEmails, fictionalPhones: run.fictionalPhones });
+    generator.write(run.count, { ...run.options, part: [0, 0] }); // the header alone
+  } catch (error) {
+    finish(describe(error), true);
+    return;
+  }
   let target;
   try {
     target = await openTarget(name, TYPES[run.options.format]);
@@ -236,28 +308,14 @@ form.addEventListener("submit", async (event) => {
     form.elements.seed.value = run.seed;
     freshSeed = undefined;
   }
-  const count = /^[0-9]+$/.test(run.count) ? Number(run.count) : 0;
-  let size = 0;
-  let writing = Promise.resolve();
-  worker.onmessage = ({ data }) => {
-    if (data.type === "piece") {
-      size += data.bytes.byteLength;
-      $("progress").value = count ? Math.min(1, data.records / count) : 0;
-      writing = writing.then(() => target.write(data.bytes)).then(() => worker.postMessage({ type: "ack" }));
-    } else if (data.type === "done") {
-      writing.then(() => target.close()).then(() => {
-        $("progress").value = 1;
-        finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}.`);
-      }, (error) => finish(`Not saved: ${error.message}`, true));
-    } else if (data.type === "cancelled") {
-      writing.then(() => target.abort()).finally(() => finish("Cancelled; nothing was saved."));
-    } else if (data.type === "error") {
-      writing.then(() => target.abort()).finally(() => finish(describe(data), true));
-    }
-  };
-  worker.postMessage({ type: "run", ...run });
+  try {
+    await makeFile(run, target, name);
+  } catch (error) {
+    await target.abort();
+    finish(`Not saved: ${error.message}`, true);
+  }
 });
 
-$("cancel").addEventListener("click", () => worker.postMessage({ type: "cancel" }));
+$("cancel").addEventListener("click", () => current?.cancel());
 
 updatePreview();

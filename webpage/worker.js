@@ -1,53 +1,42 @@
-// Makes a run's file off the page's thread and hands it over a piece at a time, at most a few
-// pieces ahead of what the page has saved, so that a run of any size needs little memory.
-import { RECORDS_PER_PIECE, createGenerator, loadLists, shippedLists } from "./varnex/index.js";
+// Makes parts of a run off the page's thread: records begin to end - 1 of it, with the header
+// in the first part and the footer in the last, so that the page joins the parts of several
+// workers into the whole file.
+import { createGenerator, loadLists, shippedLists } from "./varnex/index.js";
 
-const PIECES_AHEAD = 4;
 let lists = shippedLists(); // loaded while the page starts, so that the first run starts at once
-let credit = PIECES_AHEAD;
-let wake = () => {};
-let cancelled = false;
+let made; // { key, generator } of the run in hand
 
-async function run({ seed, sex, uniqueEmails, fictionalPhones, count, options }) {
-  credit = PIECES_AHEAD;
-  cancelled = false;
-  let reader;
-  try {
-    const generator = await createGenerator({ lists: await lists, seed, sex, uniqueEmails, fictionalPhones });
-    reader = generator.stream(count, options).getReader();
-    const total = BigInt(count);
-    for (let pieces = 0n; ; ) {
-      while (credit === 0 && !cancelled) await new Promise((resolve) => { wake = resolve; });
-      if (cancelled) {
-        await reader.cancel();
-        postMessage({ type: "cancelled" });
-        return;
-      }
-      const { value, done } = await reader.read();
-      if (done) break;
-      --credit;
-      ++pieces;
-      // The first piece may be the header: the count is an estimate until the run is done.
-      const records = pieces * BigInt(RECORDS_PER_PIECE) < total ? pieces * BigInt(RECORDS_PER_PIECE) : total;
-      postMessage({ type: "piece", bytes: value, records: Number(records) }, [value.buffer]);
-    }
-    postMessage({ type: "done" });
-  } catch (error) {
-    reader?.cancel().catch(() => {});
-    postMessage({ type: "error", message: error.message, option: error.option, file: error.file, line: error.line });
+// A first run while the page waits for the user: the browser compiles the engine's busiest code
+// to its fastest form only once it has run a while, and would otherwise do so during the user's
+// first run.
+lists.then((shipped) => createGenerator({ lists: shipped, seed: 0 })).then((generator) => {
+  for (const format of ["csv", "sql"]) generator.write(50_000, { format });
+}).catch(() => {});
+
+async function generatorFor(run) {
+  const key = JSON.stringify([run.id, run.seed, run.sex, run.uniqueEmails, run.fictionalPhones]);
+  if (made?.key !== key) {
+    const { seed, sex, uniqueEmails, fictionalPhones } = run;
+    made = { key, generator: await createGenerator({ lists: await lists, seed, sex, uniqueEmails, fictionalPhones }) };
   }
+  return made.generator;
 }
 
-onmessage = ({ data }) => {
+onmessage = async ({ data }) => {
   if (data.type === "lists") {
     lists = data.files ? loadLists(data.files) : shippedLists();
-  } else if (data.type === "run") {
-    run(data);
-  } else if (data.type === "ack") {
-    ++credit;
-    wake();
-  } else if (data.type === "cancel") {
-    cancelled = true;
-    wake();
+    made = undefined;
+    return;
+  }
+  const { run, index, begin, end } = data; // type "part"
+  try {
+    const generator = await generatorFor(run);
+    // As a Blob, which the browser keeps outside the page (on disk when it is short of memory)
+    // and the page passes on to the file without a copy of its own.
+    const blob = new Blob([generator.write(run.count, { ...run.options, part: [begin, end] })]);
+    postMessage({ type: "part", id: run.id, index, blob });
+  } catch (error) {
+    postMessage({ type: "error", id: run.id, message: error.message, option: error.option,
+      file: error.file, line: error.line });
   }
 };

@@ -1,10 +1,13 @@
-// A run pulled piece by piece is the run written whole, whatever the size of the pieces.
-#include "engine/Run.h"
+// A run pulled piece by piece is the run written whole, whatever the size of the pieces, and
+// so are its parts joined in order.
 #include "engine/RunReader.h"
+#include "engine/Run.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,20 @@ TEST(RunReader, PiecesOfAnySizeMakeTheWholeRun) {
       EXPECT_EQ(reader.Written(), run.count);
       EXPECT_FALSE(reader.ReadNext(pulled, piece));
     }
+    StringSink joined;
+    // Parts that cut the run after a third and before its last record; a run of none is one
+    // part of none.
+    std::set<std::uint64_t> cuts = {0, run.count / 3, run.count, run.count > 0 ? run.count - 1 : 0};
+    std::vector<std::uint64_t> bounds(cuts.begin(), cuts.end());
+    if (bounds.size() == 1) {
+      bounds.push_back(0);
+    }
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+      RunReader part(lists, settings, bounds[i], bounds[i + 1]);
+      while (part.ReadNext(joined, 5)) {
+      }
+    }
+    EXPECT_EQ(joined.text, whole.text) << run.format << " in parts";
   }
 }
 

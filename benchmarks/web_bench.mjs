@@ -1,0 +1,130 @@
+// The npm package's and the page's figures, each beside its baseline measured in this run:
+// people() beside faker-js making the same fields, write() of 1,000,000 CSV rows beside
+// varnex-batch on one thread making the same file, the page's Generate of 1,000,000 CSV rows
+// (click to file saved on disk) beside the same, and the page's first paint beside a bare
+// page's.
+// Usage: node web_bench.mjs PACKAGE_FOLDER SITE_FOLDER VARNEX_BATCH WORDLISTS
+import { execFileSync } from "node:child_process";
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { launchChromium, serveSite } from "../webpage/tests/browser.mjs";
+
+const [packageFolder, site, batch, wordlists] = process.argv.slice(2).map((path) => resolve(path));
+const { createGenerator } = await import(pathToFileURL(join(packageFolder, "index.js")));
+const fakerPath = createRequire(new URL("faker/package.json", import.meta.url)).resolve("@faker-js/faker");
+const { faker } = await import(pathToFileURL(fakerPath));
+
+const MILLION = 1_000_000;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const seconds = (run) => {
+  const start = performance.now();
+  run();
+  return (performance.now() - start) / 1000;
+};
+const line = (what, value, baselineWhat, baseline, ratio, target) =>
+  console.log(`${what.padEnd(44)} ${value.padStart(14)}   ${baselineWhat.padEnd(30)} ${baseline.padStart(14)}   ${ratio.padStart(7)}  (target ${target})`);
+const rate = (perSecond) => `${Math.round(perSecond).toLocaleString("en")}/s`;
+
+// faker-js making the fields of a person, the window's text among them.
+function fakerPerson(i) {
+  const sex = i % 2 ? "male" : "female";
+  const firstName = faker.person.firstName(sex);
+  const lastName = faker.person.lastName();
+  const streetAddress = faker.location.streetAddress();
+  const city = `${faker.location.city()}, ${faker.location.state({ abbreviated: true })} ${faker.location.zipCode()}`;
+  const areaCode = `(${faker.string.numeric(3)})`;
+  const phone = `${areaCode} ${faker.string.numeric(3)}-${faker.string.numeric(4)}`;
+  const email = faker.internet.email({ firstName, lastName });
+  const born = faker.date.birthdate();
+  const birthDate = born.toISOString().slice(0, 10);
+  const birthDateUs = `${born.getUTCMonth() + 1}/${born.getUTCDate()}/${String(born.getUTCFullYear()).slice(2)}`;
+  const text = `${firstName} ${lastName}\r\n${streetAddress}\r\n${city}\r\n\r\nPhone: ${phone}\r\nE-Mail: ${email}\r\nD.0.B. ${birthDateUs}`;
+  return { id: i + 1, sex, firstName, lastName, streetAddress, city, areaCode, phone, email, birthDate, birthDateUs, text };
+}
+
+// varnex-batch on one thread, writing to output (a file is replaced only when the run is whole).
+function batchSeconds(count, output) {
+  return median([1, 2, 3, 4, 5].map(() => seconds(() =>
+    execFileSync(batch, ["-n", String(count), "-j", "1", "--seed", "1", "--lists", wordlists, "-o", output, "--no-progress"]))));
+}
+
+console.log("== Node (the npm package) ==");
+const generator = await createGenerator({ seed: 1 });
+let sink = 0;
+const varnexPeople = median([1, 2, 3].map(() => seconds(() => {
+  for (const person of generator.people(MILLION)) sink += person.text.length;
+})));
+const fakerCount = 50_000;
+const fakerSeconds = median([1, 2, 3].map(() => seconds(() => {
+  for (let i = 0; i < fakerCount; ++i) sink += fakerPerson(i).text.length;
+})));
+line("people(): 1,000,000 people", rate(MILLION / varnexPeople), "faker-js, the same fields", rate(fakerCount / fakerSeconds),
+  `${(fakerSeconds / fakerCount / (varnexPeople / MILLION)).toFixed(1)}x`, ">= 10x");
+
+// varnex-batch making the bytes of a file, as write() makes them in memory: to a file, and
+// (for the rows alone) to /dev/null less its run of none.
+const downloads = await mkdtemp(join(tmpdir(), "varnex-bench-files-"));
+const batchFile = batchSeconds(MILLION, join(downloads, "batch.csv"));
+const batchRows = batchSeconds(MILLION, "/dev/null") - batchSeconds(0, "/dev/null");
+const writeSeconds = median([1, 2, 3, 4, 5].map(() => seconds(() => { sink += generator.write(MILLION).length; })));
+line("write(): 1,000,000 CSV rows", rate(MILLION / writeSeconds), "varnex-batch -j 1 -o FILE", rate(MILLION / batchFile),
+  `${(batchFile / writeSeconds).toFixed(2)}x`, ">= 0.5x");
+line("", "", "varnex-batch -j 1 -o /dev/null", rate(MILLION / batchRows), `${(batchRows / writeSeconds).toFixed(2)}x`, "shown");
+
+console.log("== Chromium (the page) ==");
+const server = await serveSite(site);
+const bare = await mkdtemp(join(tmpdir(), "varnex-bare-page-"));
+await writeFile(join(bare, "index.html"), "<!doctype html><title>Bare</title><p>A bare page.</p>");
+const bareServer = await serveSite(bare);
+const browser = await launchChromium();
+try {
+  const firstPaint = async (origin) => {
+    const page = await browser.newPage();
+    await page.goto(`${origin}/index.html`);
+    const paint = await page.evaluate(() => new Promise((done) => {
+      const seen = () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
+      const wait = () => (seen() ? done(seen()) : setTimeout(wait, 10));
+      wait();
+    }));
+    await page.close();
+    return paint;
+  };
+  const pagePaints = [];
+  const barePaints = [];
+  for (let i = 0; i < 5; ++i) {
+    pagePaints.push(await firstPaint(server.origin));
+    barePaints.push(await firstPaint(bareServer.origin));
+  }
+  line("first paint", `${median(pagePaints).toFixed(0)} ms`, "a bare page, same server", `${median(barePaints).toFixed(0)} ms`,
+    `${(median(pagePaints) / median(barePaints)).toFixed(2)}x`, "shown");
+
+  const generates = [];
+  for (let i = 0; i < 3; ++i) {
+    const context = await browser.newContext({ acceptDownloads: true });
+    const page = await context.newPage();
+    await page.addInitScript(() => delete window.showSaveFilePicker);
+    await page.goto(`${server.origin}/index.html`);
+    await page.locator("#preview tbody tr").first().waitFor();
+    await page.getByLabel("Count", { exact: true }).fill(String(MILLION));
+    await page.getByLabel("Seed", { exact: true }).fill("1");
+    await page.waitForTimeout(1500); // as long as a person takes to fill in the form
+    const start = performance.now();
+    const [download] = await Promise.all([page.waitForEvent("download"),
+      page.getByRole("button", { name: "Generate" }).click()]);
+    await download.path(); // resolves once the file is whole on disk
+    generates.push((performance.now() - start) / 1000);
+    await context.close();
+  }
+  line("page Generate: 1,000,000 CSV rows, saved", `${median(generates).toFixed(3)} s`, "varnex-batch -j 1 -o FILE", `${batchFile.toFixed(3)} s`,
+    `${(median(generates) / batchFile).toFixed(2)}x`, "<= 2x");
+} finally {
+  await browser.close();
+  server.close();
+  bareServer.close();
+  await rm(bare, { recursive: true, force: true });
+  await rm(downloads, { recursive: true, force: true });
+}
+if (sink < 0) console.log(sink);
