@@ -174,9 +174,9 @@ form.addEventListener("input", () => {
   previewTimer = setTimeout(updatePreview, 150);
 });
 
-// Where the file goes, a Blob at a time: written as it comes where the browser lets the page
-// pick a file, otherwise joined into one Blob (its parts stay where the browser keeps them) and
-// downloaded at the end.
+// Where the file goes, a piece at a time: written as it is made where the browser lets the page
+// pick a file; otherwise each piece becomes a Blob at once, which the browser keeps outside the
+// page (on disk when memory is short), and their join is downloaded at the end.
 async function openTarget(name, type) {
   if (typeof window.showSaveFilePicker === "function") {
     const handle = await window.showSaveFilePicker({ suggestedName: name });
@@ -189,8 +189,8 @@ async function openTarget(name, type) {
   }
   let parts = [];
   return {
-    write(blob) {
-      parts.push(blob);
+    write(bytes) {
+      parts.push(new Blob([bytes]));
     },
     close() {
       const link = document.createElement("a");
@@ -241,7 +241,7 @@ async function makeFile(run, target, name) {
   };
   const listen = ({ data }) => {
     if (data.id !== run.id) return;
-    if (data.type === "part") ready.set(data.index, data.blob);
+    if (data.type === "part") ready.set(data.index, data.bytes);
     else failed ??= data;
     wake();
   };
@@ -255,10 +255,10 @@ async function makeFile(run, target, name) {
     while (saved < parts) {
       while (!ready.has(saved) && !failed) await new Promise((resolve) => { wake = resolve; });
       if (failed) break;
-      const blob = ready.get(saved);
+      const bytes = ready.get(saved);
       ready.delete(saved);
-      await target.write(blob);
-      size += blob.size;
+      await target.write(bytes);
+      size += bytes.byteLength;
       ++saved;
       const records = saved * PART_RECORDS < count ? saved * PART_RECORDS : count;
       $("progress").value = count === 0n ? 1 : Number(records) / Number(count);

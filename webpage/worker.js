@@ -31,10 +31,8 @@ onmessage = async ({ data }) => {
   const { run, index, begin, end } = data; // type "part"
   try {
     const generator = await generatorFor(run);
-    // As a Blob, which the browser keeps outside the page (on disk when it is short of memory)
-    // and the page passes on to the file without a copy of its own.
-    const blob = new Blob([generator.write(run.count, { ...run.options, part: [begin, end] })]);
-    postMessage({ type: "part", id: run.id, index, blob });
+    const bytes = generator.write(run.count, { ...run.options, part: [begin, end] });
+    postMessage({ type: "part", id: run.id, index, bytes }, [bytes.buffer]);
   } catch (error) {
     postMessage({ type: "error", id: run.id, message: error.message, option: error.option,
       file: error.file, line: error.line });
