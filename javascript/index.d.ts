@@ -18,10 +18,6 @@ export type Field =
   | "birth_date"
   | "birth_date_us";
 
-/** stream() makes each piece from at most this many records; the header and the footer come
- * in pieces of their own. */
-export const RECORDS_PER_PIECE: number;
-
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
   name: "VarnexError";
@@ -98,6 +94,9 @@ export interface RunOptions {
   table?: string;
   /** sql with the postgresql dialect: INSERT statements instead of a COPY block. */
   inserts?: boolean;
+  /** Only records begin to end - 1 of the run of n, with the header when begin is 0 and the
+   * footer when end is n: parts made anywhere (in workers, say) join into the whole run. */
+  part?: readonly [Whole, Whole];
 }
 
 /** Person i of a run depends on the seed and i alone. */
@@ -109,7 +108,7 @@ export class Generator {
   person(i: Whole): Person;
   /** People start to start + n - 1, made as they are taken. Their ids must be safe integers. */
   people(n: Whole, options?: { start?: Whole }): Iterable<Person>;
-  /** varnex-batch's bytes for the same options, whole. */
+  /** varnex-batch's bytes for the same options, whole, or the part asked for. */
   write(n: Whole, options?: RunOptions): Uint8Array;
   /** varnex-batch's bytes for the same options, made as they are read. */
   stream(n: Whole, options?: RunOptions): ReadableStream<Uint8Array>;

@@ -4,9 +4,7 @@
 import createVarnexEngine from "./varnex_engine.mjs";
 
 const LARGEST = 2n ** 64n - 1n;
-/** stream() makes each piece from at most this many records; the header and the footer come
- * in pieces of their own. */
-export const RECORDS_PER_PIECE = 8192;
+const RECORDS_PER_PIECE = 8192; // records the engine makes at a time
 const PEOPLE_PER_CALL = 4096; // people decoded at a time
 const PERSON_FIELDS = 12; // the engine's fields of one person, each ended by a NUL
 const isNode = typeof process === "object" && typeof process.versions?.node === "string";

@@ -22,7 +22,7 @@ grep -q '^BEGIN' people.sql || { echo "people.sql is not an SQL script:"; head -
 # The declarations, against typed use of the whole API.
 npm install --no-audit --no-fund --silent typescript@5.9.3
 cat >typed.ts <<'TS'
-import { createGenerator, loadLists, shippedLists, VarnexError, RECORDS_PER_PIECE } from "varnex";
+import { createGenerator, loadLists, shippedLists, VarnexError } from "varnex";
 import type { Lists, Person, RunOptions } from "varnex";
 
 const lists: Lists = await loadLists({ "males.txt": new Uint8Array([65]), "last.txt": new ArrayBuffer(1) });
@@ -34,11 +34,11 @@ for (const p of generator.people(10, { start: "5" })) p.birthDate.slice(0, 4);
 const options: RunOptions = { start: 3, format: "sql", dialect: "postgresql", fields: ["id", "email"], inserts: true };
 const bytes: Uint8Array = generator.write(10, options);
 const stream: ReadableStream<Uint8Array> = generator.stream(10, { format: "csv", header: false });
-const pieces: number = RECORDS_PER_PIECE;
+const part: Uint8Array = generator.write(1000, { format: "json", part: [500n, "1000"] });
 try { generator.write(1, { format: "xml" as "csv" }); } catch (error) {
   if (error instanceof VarnexError) console.log(error.file, error.line, error.option);
 }
-console.log(lists, id, seed, bytes, stream, pieces);
+console.log(lists, id, seed, bytes, stream, part);
 TS
 npx tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext \
   --lib es2022,dom --skipLibCheck false typed.ts

@@ -153,6 +153,21 @@ test("a list too large for the module's memory is refused, and the module goes o
   assert.equal(generator.write(3).length > 0, true);
 });
 
+test("parts of a run, made by any generator of the same seed, join into the whole", async () => {
+  const lists = await loadLists(await goldenFiles());
+  const [one, other] = await Promise.all([1, 2].map(() => createGenerator({ lists, seed: 11 })));
+  for (const options of [{ format: "json" }, { format: "sql", dialect: "mysql" }, { format: "csv", start: 90 }]) {
+    const whole = one.write(20_000, options);
+    const cuts = [0, 1, 8192, 8193, 19_999, 20_000];
+    const parts = cuts.slice(1).map((end, i) => (i % 2 ? one : other).write(20_000, { ...options, part: [cuts[i], end] }));
+    assert.ok(Buffer.concat(parts).equals(whole), JSON.stringify(options));
+  }
+  assert.equal(new TextDecoder().decode(one.write(0, { format: "json", part: [0, 0] })), "[]\n");
+  for (const part of [[5, 3], [0, 21], [1], "0-3"]) {
+    await rejectsWith(() => one.write(20, { part }), { option: "part" });
+  }
+});
+
 test("a stream is made as it is read, and cancelling it ends the run", async () => {
   const generator = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: 5 });
   const reader = generator.stream(10_000_000, { format: "csv" }).getReader();
