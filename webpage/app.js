@@ -99,11 +99,6 @@ $("clear").addEventListener("click", () => {
 });
 $("about").addEventListener("click", () => $("about-box").showModal());
 $("about-ok").addEventListener("click", () => $("about-box").close());
-fetch(new URL("./varnex/package.json", import.meta.url))
-  .then((response) => response.json())
-  .then((about) => {
-    $("version").textContent = about.version;
-  });
 
 // ---- Many people ----
 

@@ -88,7 +88,7 @@ test("one person: create, clear and About, by mouse and by keyboard", async () =
 
   await page.getByRole("button", { name: "About" }).click();
   const about = page.getByRole("dialog");
-  await about.getByText(/^Version \d+\.\d+\.\d+$/).waitFor();
+  await about.getByText(/^Version \d+\.\d+\.\d+\.\d+$/).waitFor();
   assert.ok(await about.locator("img").evaluate((img) => img.complete && img.naturalWidth === 100));
   await page.keyboard.press("Escape");
   await about.waitFor({ state: "hidden" });
