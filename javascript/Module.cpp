@@ -1,6 +1,6 @@
 // varnex_engine.wasm: the engine as the varnex npm package sees it, through embind. Nothing
 // thrown crosses into JavaScript: each call returns its result or a failure object
-// {failure, message, file, line}, which index.js raises as a VarnexError. 64-bit numbers pass
+// {failure, message, file, line, option}, which index.js raises as a VarnexError. 64-bit numbers pass
 // as decimal strings, which index.js has checked.
 #include "engine/OptionError.h"
 #include "engine/RecordMaker.h"
@@ -52,7 +52,9 @@ template <class Body> val Guarded(Body body) {
   } catch (const EWordListError& e) {
     return Failure("list", e.what(), e.File(), e.Line());
   } catch (const EOptionError& e) {
-    return Failure("option", e.what(), e.Option());
+    val failure = Failure("option", e.what());
+    failure.set("option", val(e.Option()));
+    return failure;
   } catch (const EFOpenError& e) {
     return Failure("missing", e.what());
   } catch (const std::bad_alloc&) {

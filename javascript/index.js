@@ -39,11 +39,7 @@ const deleter = new FinalizationRegistry((core) => core.delete());
 
 function checked(result) {
   if (result !== null && typeof result === "object" && "failure" in result) {
-    throw new VarnexError(result.message, {
-      file: result.failure === "list" ? result.file : undefined,
-      line: result.line,
-      option: result.failure === "option" ? result.file : undefined,
-    });
+    throw new VarnexError(result.message, { file: result.file, line: result.line, option: result.option });
   }
   return result;
 }
@@ -79,8 +75,10 @@ function text(option, value) {
   return value;
 }
 
-function freshSeed() {
-  const words = crypto.getRandomValues(new Uint32Array(2));
+async function freshSeed() {
+  // Node 18 keeps Web Crypto in its crypto module; later Nodes and browsers have it global.
+  const webCrypto = globalThis.crypto ?? (await import("node:crypto")).webcrypto;
+  const words = webCrypto.getRandomValues(new Uint32Array(2));
   return (BigInt(words[0]) << 32n) | BigInt(words[1]);
 }
 
@@ -94,10 +92,12 @@ async function bytesOf(name, content) {
 }
 
 const coreOfLists = new WeakMap();
+const made = Symbol("made by this module"); // the classes are made by the functions below only
 
 /** Word lists, copied into the engine once. Make them with loadLists(). */
 export class Lists {
-  constructor(core) {
+  constructor(token, core) {
+    if (token !== made) throw new VarnexError("Lists: make them with loadLists()");
     coreOfLists.set(this, core);
     deleter.register(this, core);
   }
@@ -119,7 +119,7 @@ export async function loadLists(files) {
     core.delete();
     throw error;
   }
-  return new Lists(core);
+  return new Lists(made, core);
 }
 
 let shipped;
@@ -132,9 +132,7 @@ export function shippedLists() {
     try {
       for (let i = 0; i < names.size(); ++i) {
         const url = new URL(`./wordlists/${names.get(i)}`, import.meta.url);
-        files[names.get(i)] = isNode
-          ? await (await import("node:fs/promises")).readFile(url)
-          : new Uint8Array(await (await fetch(url)).arrayBuffer());
+        files[names.get(i)] = isNode ? await (await import("node:fs/promises")).readFile(url) : await fetched(url);
       }
     } finally {
       names.delete();
@@ -142,6 +140,14 @@ export function shippedLists() {
     return loadLists(files);
   })();
   return shipped;
+}
+
+async function fetched(url) {
+  const response = await fetch(url);
+  if (!response.ok) {
+    throw new VarnexError(`Cannot fetch ${url}: ${response.status} ${response.statusText}`);
+  }
+  return new Uint8Array(await response.arrayBuffer());
 }
 
 function formatRequest(options) {
@@ -197,7 +203,8 @@ export class Generator {
   #seed;
   #decoder = new TextDecoder("utf-8", { fatal: true });
 
-  constructor(module, core, seed) {
+  constructor(token, module, core, seed) {
+    if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
     this.#core = core;
     this.#seed = seed;
@@ -320,7 +327,7 @@ export async function createGenerator(options = {}) {
   const module = await loadEngine();
   const chosen = lists ?? (await shippedLists());
   if (!coreOfLists.has(chosen)) fail("lists", "a Lists from loadLists()");
-  const runSeed = seed === undefined ? freshSeed() : whole("seed", seed);
+  const runSeed = seed === undefined ? await freshSeed() : whole("seed", seed);
   const core = new module.Generator();
   try {
     checked(core.start(coreOfLists.get(chosen), runSeed.toString(), text("sex", sex) ?? "mixed",
@@ -329,5 +336,5 @@ export async function createGenerator(options = {}) {
     core.delete();
     throw error;
   }
-  return new Generator(module, core, runSeed);
+  return new Generator(made, module, core, runSeed);
 }
