@@ -59,7 +59,13 @@ public:
 private:
   // Most pieces of a record are a few bytes long: those are copied with fixed-size copies,
   // which compile to plain loads and stores, where a call to memcpy (or WebAssembly's
-  // memory.copy) would cost more than the copy itself.
+  // memory.copy) would cost more than the copy itself. GCC, inlining this for a short array,
+  // warns of the branches for longer sizes, which that array's size rules out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
   static void CopyBytes(char* to, const char* from, std::size_t size) {
     if (size > 16) {
       std::memcpy(to, from, size);
@@ -75,6 +81,9 @@ private:
       }
     }
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   std::string storage_;
   std::size_t size_ = 0;
