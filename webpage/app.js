@@ -39,7 +39,9 @@ let ownNames = [];
 async function shippedFiles() {
   const files = {};
   for (const name of LIST_NAMES) {
-    files[name] = await (await fetch(new URL(`./varnex/wordlists/${name}`, import.meta.url))).arrayBuffer();
+    const response = await fetch(new URL(`./varnex/wordlists/${name}`, import.meta.url));
+    if (!response.ok) throw new Error(`Cannot fetch the shipped ${name}: ${response.status}`);
+    files[name] = await response.arrayBuffer();
   }
   return files;
 }
@@ -52,9 +54,9 @@ async function useFiles(fileList) {
     say(status, `None of ${LIST_NAMES.join(", ")} was chosen; the lists stay as they were.`, true);
     return;
   }
-  const files = { ...(ownFiles ?? (await shippedFiles())) };
-  for (const file of chosen) files[file.name] = await file.arrayBuffer();
   try {
+    const files = { ...(ownFiles ?? (await shippedFiles())) };
+    for (const file of chosen) files[file.name] = await file.arrayBuffer();
     const lists = await loadLists(files);
     await createGenerator({ lists, seed: 0 }); // what no format can use fails here
     ownLists = lists;
@@ -130,11 +132,14 @@ function settings() {
 }
 
 // The first rows, as the package's JSON Lines gives them, in a table.
+let previews = 0;
 async function updatePreview() {
   const table = $("preview");
   const { seed, sex, uniqueEmails, fictionalPhones, count, options } = settings();
+  const preview = ++previews;
   try {
     const generator = await createGenerator({ lists: ownLists, seed, sex, uniqueEmails, fictionalPhones });
+    if (preview !== previews) return; // a later one is under way
     generator.write(0, options); // the options as the run takes them
     const rows = Math.min(10, /^[0-9]+$/.test(count) ? Number(count) : 10);
     const lines = new TextDecoder().decode(generator.write(rows, {
@@ -158,6 +163,7 @@ async function updatePreview() {
     }
     say($("preview-status"), "");
   } catch (error) {
+    if (preview !== previews) return;
     table.replaceChildren();
     say($("preview-status"), describe(error), true);
   }
