@@ -212,7 +212,9 @@ def test_a_file_object_gets_the_bytes_in_large_blocks():
 
 
 def test_ctrl_c_stops_a_long_write(tmp_path):
-    code = ("import sys, varnex\n"
+    # Ctrl+C as at a terminal, whatever the test's own parent did with SIGINT.
+    code = ("import signal, sys, varnex\n"
+            "signal.signal(signal.SIGINT, signal.default_int_handler)\n"
             "g = varnex.Generator(varnex.Lists.from_folder(sys.argv[1]), seed=1)\n"
             "print('started', flush=True)\n"
             "try:\n"
@@ -221,10 +223,14 @@ def test_ctrl_c_stops_a_long_write(tmp_path):
             "    print('interrupted', flush=True)\n")
     process = subprocess.Popen([sys.executable, "-c", code, golden.LISTS,
                                 str(tmp_path / "people.csv")], stdout=subprocess.PIPE, text=True)
-    assert process.stdout.readline() == "started\n"
-    time.sleep(1)
-    process.send_signal(signal.SIGINT)
-    assert process.communicate(timeout=30)[0] == "interrupted\n"
+    try:
+        assert process.stdout.readline() == "started\n"
+        time.sleep(1)
+        process.send_signal(signal.SIGINT)
+        assert process.communicate(timeout=30)[0] == "interrupted\n"
+    finally:
+        process.kill()  # a run that did not stop must not outlive the test
+        process.communicate()
     assert os.listdir(tmp_path) == []
 
 
