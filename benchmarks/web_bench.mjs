@@ -105,7 +105,6 @@ try {
   for (let i = 0; i < 3; ++i) {
     const context = await browser.newContext({ acceptDownloads: true });
     const page = await context.newPage();
-    await page.addInitScript(() => delete window.showSaveFilePicker);
     await page.goto(`${server.origin}/index.html`);
     await page.locator("#preview tbody tr").first().waitFor();
     await page.getByLabel("Count", { exact: true }).fill(String(MILLION));

@@ -175,11 +175,15 @@ form.addEventListener("input", () => {
   previewTimer = setTimeout(updatePreview, 150);
 });
 
-// Where the file goes, a piece at a time: written as it is made where the browser lets the page
-// pick a file; otherwise each piece becomes a Blob at once, which the browser keeps outside the
-// page (on disk when memory is short), and their join is downloaded at the end.
+// Where the file goes, a piece at a time: written as it is made into a file the user picks,
+// where the browser can and the user asks for it (for runs too large to download); otherwise
+// each piece becomes a Blob at once, which the browser keeps outside the page (on disk when
+// memory is short), and their join is downloaded at the end.
+const canPickFile = typeof window.showSaveFilePicker === "function";
+$("pick-file-choice").hidden = !canPickFile;
+
 async function openTarget(name, type) {
-  if (typeof window.showSaveFilePicker === "function") {
+  if (canPickFile && form.elements.pickFile.checked) {
     const handle = await window.showSaveFilePicker({ suggestedName: name });
     const writable = await handle.createWritable();
     return {

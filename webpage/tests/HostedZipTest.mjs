@@ -20,7 +20,6 @@ try {
   const page = await browser.newPage({ acceptDownloads: true });
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
-  await page.addInitScript(() => delete window.showSaveFilePicker);
   await page.goto(`${server.origin}/`);
   await page.getByRole("button", { name: "Create Female Info" }).click();
   await page.waitForFunction(() => document.getElementById("identity").value.split("\n").length === 7);

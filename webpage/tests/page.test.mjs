@@ -35,13 +35,12 @@ after(async () => {
   if (scratch) await rm(scratch, { recursive: true, force: true });
 });
 
-// A fresh page with every request it makes recorded, the file picker left out unless asked.
-async function openPage({ picker = false, viewport = { width: 1200, height: 900 } } = {}) {
+// A fresh page with every request it makes recorded.
+async function openPage({ viewport = { width: 1200, height: 900 } } = {}) {
   const context = await browser.newContext({ acceptDownloads: true, viewport });
   const page = await context.newPage();
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
-  if (!picker) await page.addInitScript(() => delete window.showSaveFilePicker);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error));
   await page.goto(`${server.origin}/index.html`);
@@ -197,15 +196,16 @@ test("Cancel ends a long run and saves nothing", async () => {
   await context.close();
 });
 
-test("where the browser lets the page pick a file, the file is written as the run goes", async () => {
-  const { page, context } = await openPage({ picker: true });
+test("asked to, where the browser lets the page pick a file, the file is written as the run goes", async () => {
+  const { page, context } = await openPage();
   // The picker's dialog needs a person; the file it would give is one in the page's own
   // private storage, written the same way.
   await page.evaluate(() => {
     window.showSaveFilePicker = async ({ suggestedName }) =>
       (await navigator.storage.getDirectory()).getFileHandle(suggestedName, { create: true });
   });
-  await fillRun(page, { Count: "30000", Format: "tsv", Seed: "9", Columns: "id,city,phone" });
+  await fillRun(page, { Count: "30000", Format: "tsv", Seed: "9", Columns: "id,city,phone",
+    "Write the file as it is made, where I choose": true });
   await page.getByRole("button", { name: "Generate" }).click();
   await page.getByText(/^Saved people\.tsv/).waitFor();
   const saved = await page.evaluate(async () => {

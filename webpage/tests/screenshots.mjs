@@ -15,7 +15,6 @@ const browser = await launchChromium();
 const scratch = await mkdtemp(join(tmpdir(), "varnex-screenshots-"));
 try {
   const page = await browser.newPage({ viewport: { width: 1100, height: 900 }, acceptDownloads: true });
-  await page.addInitScript(() => delete window.showSaveFilePicker);
   await page.goto(`${server.origin}/index.html`);
   await page.locator("#preview tbody tr").first().waitFor();
   const section = (name) => page.locator("section").filter({ has: page.getByRole("heading", { name, exact: true }) });
