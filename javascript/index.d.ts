@@ -110,6 +110,9 @@ export class Generator {
   people(n: Whole, options?: { start?: Whole }): Iterable<Person>;
   /** varnex-batch's bytes for the same options, whole, or the part asked for. */
   write(n: Whole, options?: RunOptions): Uint8Array;
+  /** varnex-batch's bytes for the same options as a Blob: in a browser its bytes are kept
+   * outside the page's memory, and a worker hands it on without a copy. */
+  blob(n: Whole, options?: RunOptions): Blob;
   /** varnex-batch's bytes for the same options, made as they are read. */
   stream(n: Whole, options?: RunOptions): ReadableStream<Uint8Array>;
 }

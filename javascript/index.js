@@ -5,6 +5,7 @@ import createVarnexEngine from "./varnex_engine.mjs";
 
 const LARGEST = 2n ** 64n - 1n;
 const RECORDS_PER_PIECE = 8192; // records the engine makes at a time
+const RECORDS_PER_BLOB_PIECE = 65536; // fewer, larger Blobs cost the browser less
 const PEOPLE_PER_CALL = 4096; // people decoded at a time
 const PERSON_FIELDS = 12; // the engine's fields of one person, each ended by a NUL
 const isNode = typeof process === "object" && typeof process.versions?.node === "string";
@@ -291,6 +292,22 @@ export class Generator {
     return typeof bytes.buffer.transfer === "function"
       ? new Uint8Array(bytes.buffer.transfer(size))
       : bytes.slice(0, size);
+  }
+
+  /** varnex-batch's bytes for the same options (part among them) as a Blob, copied once, a
+   * piece at a time, from the engine: a browser keeps a Blob's bytes outside the page's memory,
+   * and a worker can hand one on without a copy. */
+  blob(n, options = {}) {
+    const { run } = this.#open(n, options);
+    const pieces = [];
+    try {
+      for (let piece; (piece = checked(run.next(RECORDS_PER_BLOB_PIECE))) !== null; ) {
+        pieces.push(new Blob([piece])); // a copy, made before the engine's next piece
+      }
+    } finally {
+      run.delete();
+    }
+    return pieces.length === 1 ? pieces[0] : new Blob(pieces);
   }
 
   /** varnex-batch's bytes for the same options, as a stream of pieces made as they are read. */

@@ -177,8 +177,8 @@ form.addEventListener("input", () => {
 
 // Where the file goes, a piece at a time: written as it is made into a file the user picks,
 // where the browser can and the user asks for it (for runs too large to download); otherwise
-// each piece becomes a Blob at once, which the browser keeps outside the page (on disk when
-// memory is short), and their join is downloaded at the end.
+// the pieces, Blobs from the workers that the browser keeps outside the page (on disk when
+// memory is short), are joined and downloaded at the end.
 const canPickFile = typeof window.showSaveFilePicker === "function";
 $("pick-file-choice").hidden = !canPickFile;
 
@@ -187,15 +187,15 @@ async function openTarget(name, type) {
     const handle = await window.showSaveFilePicker({ suggestedName: name });
     const writable = await handle.createWritable();
     return {
-      write: (bytes) => writable.write(bytes),
+      write: (blob) => writable.write(blob),
       close: () => writable.close(),
       abort: () => writable.abort(),
     };
   }
   let parts = [];
   return {
-    write(bytes) {
-      parts.push(new Blob([bytes]));
+    write(blob) {
+      parts.push(blob);
     },
     close() {
       const link = document.createElement("a");
@@ -246,7 +246,7 @@ async function makeFile(run, target, name) {
   };
   const listen = ({ data }) => {
     if (data.id !== run.id) return;
-    if (data.type === "part") ready.set(data.index, data.bytes);
+    if (data.type === "part") ready.set(data.index, data.blob);
     else failed ??= data;
     wake();
   };
@@ -260,10 +260,10 @@ async function makeFile(run, target, name) {
     while (saved < parts) {
       while (!ready.has(saved) && !failed) await new Promise((resolve) => { wake = resolve; });
       if (failed) break;
-      const bytes = ready.get(saved);
+      const blob = ready.get(saved);
       ready.delete(saved);
-      await target.write(bytes);
-      size += bytes.byteLength;
+      await target.write(blob);
+      size += blob.size;
       ++saved;
       const records = saved * PART_RECORDS < count ? saved * PART_RECORDS : count;
       $("progress").value = count === 0n ? 1 : Number(records) / Number(count);

@@ -31,8 +31,9 @@ onmessage = async ({ data }) => {
   const { run, index, begin, end } = data; // type "part"
   try {
     const generator = await generatorFor(run);
-    const bytes = generator.write(run.count, { ...run.options, part: [begin, end] });
-    postMessage({ type: "part", id: run.id, index, bytes }, [bytes.buffer]);
+    // A Blob: the browser keeps its bytes, and the page passes it on without a copy.
+    const blob = generator.blob(run.count, { ...run.options, part: [begin, end] });
+    postMessage({ type: "part", id: run.id, index, blob });
   } catch (error) {
     postMessage({ type: "error", id: run.id, message: error.message, option: error.option,
       file: error.file, line: error.line });

@@ -35,10 +35,11 @@ const options: RunOptions = { start: 3, format: "sql", dialect: "postgresql", fi
 const bytes: Uint8Array = generator.write(10, options);
 const stream: ReadableStream<Uint8Array> = generator.stream(10, { format: "csv", header: false });
 const part: Uint8Array = generator.write(1000, { format: "json", part: [500n, "1000"] });
+const blob: Blob = generator.blob(10, { format: "jsonl" });
 try { generator.write(1, { format: "xml" as "csv" }); } catch (error) {
   if (error instanceof VarnexError) console.log(error.file, error.line, error.option);
 }
-console.log(lists, id, seed, bytes, stream, part);
+console.log(lists, id, seed, bytes, stream, part, blob);
 TS
 npx tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext \
   --lib es2022,dom --skipLibCheck false typed.ts

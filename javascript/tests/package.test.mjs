@@ -31,7 +31,7 @@ async function rejectsWith(promiseOrCall, expected) {
   });
 }
 
-test("write and stream give the golden file's bytes for every case", async () => {
+test("write, stream and blob give the golden file's bytes for every case", async () => {
   const lists = await loadLists(await goldenFiles());
   for (const testCase of await goldenCases()) {
     const generator = await createGenerator({ lists, ...generatorOptions(testCase) });
@@ -39,6 +39,8 @@ test("write and stream give the golden file's bytes for every case", async () =>
     assert.equal(sha256(generator.write(testCase.count, runOptions(testCase))), testCase.sha256, what);
     const stream = generator.stream(testCase.count, runOptions(testCase));
     assert.equal(sha256(await streamed(stream)), testCase.sha256, what);
+    const blob = generator.blob(testCase.count, runOptions(testCase));
+    assert.equal(sha256(new Uint8Array(await blob.arrayBuffer())), testCase.sha256, what);
   }
 });
 
@@ -161,6 +163,8 @@ test("parts of a run, made by any generator of the same seed, join into the whol
     const cuts = [0, 1, 8192, 8193, 19_999, 20_000];
     const parts = cuts.slice(1).map((end, i) => (i % 2 ? one : other).write(20_000, { ...options, part: [cuts[i], end] }));
     assert.ok(Buffer.concat(parts).equals(whole), JSON.stringify(options));
+    const blobs = cuts.slice(1).map((end, i) => one.blob(20_000, { ...options, part: [cuts[i], end] }));
+    assert.ok(Buffer.from(await new Blob(blobs).arrayBuffer()).equals(whole), JSON.stringify(options));
   }
   assert.equal(new TextDecoder().decode(one.write(0, { format: "json", part: [0, 0] })), "[]\n");
   for (const part of [[5, 3], [0, 21], [1], "0-3"]) {
