@@ -24,7 +24,9 @@ public:
   std::uint32_t Next();
 
   void Reseed() override;
-  std::int32_t Draw(std::int32_t bound) override;
+  // final: a call on a Pcg32Random is a direct call, which the compiler can inline into the
+  // generator's twelve draws.
+  std::int32_t Draw(std::int32_t bound) final;
 
 private:
   std::uint64_t state_ = 0x853c49e6748fea9bULL;
