@@ -217,7 +217,7 @@ const PART_RECORDS = 65536n;
 const workers = Array.from({ length: Math.max(1, Math.min(navigator.hardwareConcurrency || 2, 4)) },
   () => new Worker(new URL("./worker.js", import.meta.url), { type: "module" }));
 let runs = 0;
-let current; // { id, cancel() } while a run goes on
+let current; // { cancel() } while a run goes on
 
 function finish(message, isError = false) {
   current = undefined;
@@ -288,7 +288,7 @@ form.addEventListener("submit", async (event) => {
   if (current) return;
   const run = { id: ++runs, ...settings() };
   const name = `people.${EXTENSIONS[run.options.format] ?? "txt"}`;
-  current = { id: run.id, cancel() {} };
+  current = { cancel() {} };
   $("generate").disabled = true;
   $("cancel").disabled = false;
   $("progress").value = 0;

@@ -4,7 +4,7 @@
 import { createGenerator, loadLists, shippedLists } from "./varnex/index.js";
 
 let lists = shippedLists(); // loaded while the page starts, so that the first run starts at once
-let made; // { key, generator } of the run in hand
+let made; // { id, generator: a promise of it } for the run in hand
 
 // A first run while the page waits for the user: the browser compiles the engine's busiest code
 // to its fastest form only once it has run a while, and would otherwise do so during the user's
@@ -13,11 +13,12 @@ lists.then((shipped) => createGenerator({ lists: shipped, seed: 0 })).then((gene
   for (const format of ["csv", "sql"]) generator.write(50_000, { format });
 }).catch(() => {});
 
-async function generatorFor(run) {
-  const key = JSON.stringify([run.id, run.seed, run.sex, run.uniqueEmails, run.fictionalPhones]);
-  if (made?.key !== key) {
+// One generator per run, made once even when the run's parts arrive while it is being made.
+function generatorFor(run) {
+  if (made?.id !== run.id) {
     const { seed, sex, uniqueEmails, fictionalPhones } = run;
-    made = { key, generator: await createGenerator({ lists: await lists, seed, sex, uniqueEmails, fictionalPhones }) };
+    made = { id: run.id, generator: lists.then((chosen) =>
+      createGenerator({ lists: chosen, seed, sex, uniqueEmails, fictionalPhones })) };
   }
   return made.generator;
 }
