@@ -1,7 +1,7 @@
 // varnex_engine.wasm: the engine as the varnex npm package sees it, through embind. Nothing
 // thrown crosses into JavaScript: each call returns its result or a failure object
-// {failure, message, file, line, option}, which index.js raises as a VarnexError. 64-bit numbers pass
-// as decimal strings, which index.js has checked.
+// {failure, message, file, line, option}, which index.js raises as a VarnexError. 64-bit numbers
+// pass as decimal strings, which index.js has checked.
 #include "engine/OptionError.h"
 #include "engine/RecordMaker.h"
 #include "engine/RecordText.h"
@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -121,7 +122,7 @@ public:
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
       if (!maker_) {
-        utf8Lists_ = std::make_unique<WordLists>(files_, sex_, FormatKind::JsonLines);
+        utf8Lists_ = ListsFor(FormatKind::JsonLines);
         maker_ = std::make_unique<RecordMaker>(*utf8Lists_, seed_, sex_, true, style_);
         room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists_->LongestEntry());
       }
@@ -141,7 +142,16 @@ public:
     });
   }
 
-  const ListFiles& Files() const { return files_; }
+  // The lists cut and checked for a format, once per kind of format: the parts of a run, each
+  // a run of its own, do not cut large lists again. A run keeps them past the generator.
+  std::shared_ptr<const WordLists> ListsFor(FormatKind kind) {
+    std::shared_ptr<const WordLists>& lists = checkedLists_[kind];
+    if (!lists) {
+      lists = std::make_shared<const WordLists>(files_, sex_, kind);
+    }
+    return lists;
+  }
+
   std::uint64_t Seed() const { return seed_; }
   Sex GetSex() const { return sex_; }
   RecordStyle Style() const { return style_; }
@@ -151,7 +161,8 @@ private:
   std::uint64_t seed_ = 0;
   Sex sex_ = Sex::Mixed;
   RecordStyle style_;
-  std::unique_ptr<WordLists> utf8Lists_;
+  std::map<FormatKind, std::shared_ptr<const WordLists>> checkedLists_;
+  std::shared_ptr<const WordLists> utf8Lists_;
   std::unique_ptr<RecordMaker> maker_;
   std::size_t room_ = 0;
   RecordBuffer people_;
@@ -175,7 +186,7 @@ public:
 class Run {
 public:
   // request: {format, fields, header, table, dialect, inserts}, checked for types by index.js.
-  val Open(const Generator& generator, const std::string& count, const std::string& start,
+  val Open(Generator& generator, const std::string& count, const std::string& start,
            const std::string& begin, const std::string& end, const val& request) {
     return Guarded([&] {
       RunSettings settings;
@@ -198,7 +209,7 @@ public:
       format.dialect = OptionalText(request["dialect"]);
       format.inserts = request["inserts"].as<bool>();
       settings.format = ResolveFormat(format);
-      lists_ = std::make_unique<WordLists>(generator.Files(), settings.sex, settings.format.kind);
+      lists_ = generator.ListsFor(settings.format.kind);
       reader_ = std::make_unique<RunReader>(*lists_, settings, first, last);
       return val::undefined();
     });
@@ -218,7 +229,7 @@ public:
   double Written() const { return static_cast<double>(reader_->Written()); }
 
 private:
-  std::unique_ptr<WordLists> lists_;
+  std::shared_ptr<const WordLists> lists_;
   std::unique_ptr<RunReader> reader_;
   PieceSink sink_;
 };
