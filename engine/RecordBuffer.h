@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The bytes of a stretch of records. Appending checks no room: the caller reserves room for a
 // whole record first (Reserve), so the formats write with plain copies, as a hand-written loop
@@ -85,6 +85,6 @@ private:
 #pragma GCC diagnostic pop
 #endif
 
-  std::string storage_;
+  std::vector<char> storage_;
   std::size_t size_ = 0;
 };

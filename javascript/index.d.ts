@@ -108,7 +108,8 @@ export class Generator {
   person(i: Whole): Person;
   /** People start to start + n - 1, made as they are taken. Their ids must be safe integers. */
   people(n: Whole, options?: { start?: Whole }): Iterable<Person>;
-  /** varnex-batch's bytes for the same options, whole, or the part asked for. */
+  /** varnex-batch's bytes for the same options, whole, or the part asked for. The array is
+   * exactly those bytes; its buffer may run a little past them (use the array, not its buffer). */
   write(n: Whole, options?: RunOptions): Uint8Array;
   /** varnex-batch's bytes for the same options as a Blob: in a browser its bytes are kept
    * outside the page's memory, and a worker hands it on without a copy. */

@@ -288,10 +288,11 @@ export class Generator {
       run.delete();
     }
     if (size === bytes.length) return bytes;
-    // Only the bytes of the run: a shorter buffer, moved where the platform can, else copied.
-    return typeof bytes.buffer.transfer === "function"
-      ? new Uint8Array(bytes.buffer.transfer(size))
-      : bytes.slice(0, size);
+    // Only the bytes of the run: a shorter buffer where the platform moves one, else a view of
+    // the first size bytes (a copy would cost as much as the copy out of the engine), unless the
+    // estimate left much room unused.
+    if (typeof bytes.buffer.transfer === "function") return new Uint8Array(bytes.buffer.transfer(size));
+    return bytes.length - size <= size / 16 ? bytes.subarray(0, size) : bytes.slice(0, size);
   }
 
   /** varnex-batch's bytes for the same options (part among them) as a Blob, copied once, a
