@@ -1,14 +1,15 @@
 // The npm package's and the page's figures, each beside its baseline measured in this run:
 // people() beside faker-js making the same fields, write() of 1,000,000 CSV rows beside
-// varnex-batch on one thread making the same file, the page's Generate of 1,000,000 CSV rows
-// (click to file saved on disk) beside the same, and the page's first paint beside a bare
-// page's.
-// Usage: node web_bench.mjs PACKAGE_FOLDER SITE_FOLDER VARNEX_BATCH WORDLISTS
+// varnex-batch's one-thread rate, the page's Generate of 1,000,000 CSV rows (click to file
+// saved on disk) beside varnex-batch on one thread making the same file, and the page's first
+// paint beside a bare page's.
+// Usage: node --expose-gc web_bench.mjs PACKAGE_FOLDER SITE_FOLDER VARNEX_BATCH WORDLISTS
 import { execFileSync } from "node:child_process";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 import { pathToFileURL } from "node:url";
 import { launchChromium, serveSite } from "../webpage/tests/browser.mjs";
 
@@ -45,10 +46,20 @@ function fakerPerson(i) {
   return { id: i + 1, sex, firstName, lastName, streetAddress, city, areaCode, phone, email, birthDate, birthDateUs, text };
 }
 
-// varnex-batch on one thread, writing to output (a file is replaced only when the run is whole).
-function batchSeconds(count, output) {
-  return median([1, 2, 3, 4, 5].map(() => seconds(() =>
-    execFileSync(batch, ["-n", String(count), "-j", "1", "--seed", "1", "--lists", wordlists, "-o", output, "--no-progress"]))));
+// Lets the machine settle before a measurement: nothing of ours left to collect, and the memory
+// of the last run handed back (Node frees large buffers on a thread of its own, which would
+// otherwise compete with what is measured next).
+async function settle() {
+  globalThis.gc();
+  await sleep(300);
+}
+
+// One run of varnex-batch on one thread, writing to output (a file is replaced only when the
+// run is whole), on a settled machine.
+async function batchSeconds(count, output) {
+  await settle();
+  return seconds(() =>
+    execFileSync(batch, ["-n", String(count), "-j", "1", "--seed", "1", "--lists", wordlists, "-o", output, "--no-progress"]));
 }
 
 console.log("== Node (the npm package) ==");
@@ -64,15 +75,29 @@ const fakerSeconds = median([1, 2, 3].map(() => seconds(() => {
 line("people(): 1,000,000 people", rate(MILLION / varnexPeople), "faker-js, the same fields", rate(fakerCount / fakerSeconds),
   `${(fakerSeconds / fakerCount / (varnexPeople / MILLION)).toFixed(1)}x`, ">= 10x");
 
-// varnex-batch making the bytes of a file, as write() makes them in memory: to a file, and
-// (for the rows alone) to /dev/null less its run of none.
+// write() beside varnex-batch's one-thread rate as its own benchmark measures it (the whole run,
+// rows to /dev/null), measured in turn five times so that both meet the same state of the
+// machine, medians compared; shown beside, varnex-batch's rows alone (less a run of none) and its
+// run to a file (the same work as write(): a file's bytes, made and kept), measured after, as
+// the writing back of its files would slow what runs beside it.
+const batchRuns = [];
+const batchRowsAlone = [];
+const writes = [];
+for (let i = 0; i < 5; ++i) {
+  const run = await batchSeconds(MILLION, "/dev/null");
+  batchRuns.push(run);
+  batchRowsAlone.push(run - await batchSeconds(0, "/dev/null"));
+  await settle();
+  writes.push(seconds(() => { sink += generator.write(MILLION).length; }));
+}
 const downloads = await mkdtemp(join(tmpdir(), "varnex-bench-files-"));
-const batchFile = batchSeconds(MILLION, join(downloads, "batch.csv"));
-const batchRows = batchSeconds(MILLION, "/dev/null") - batchSeconds(0, "/dev/null");
-const writeSeconds = median([1, 2, 3, 4, 5].map(() => seconds(() => { sink += generator.write(MILLION).length; })));
-line("write(): 1,000,000 CSV rows", rate(MILLION / writeSeconds), "varnex-batch -j 1 -o FILE", rate(MILLION / batchFile),
-  `${(batchFile / writeSeconds).toFixed(2)}x`, ">= 0.5x");
-line("", "", "varnex-batch -j 1 -o /dev/null", rate(MILLION / batchRows), `${(batchRows / writeSeconds).toFixed(2)}x`, "shown");
+const batchFiles = [];
+for (let i = 0; i < 5; ++i) batchFiles.push(await batchSeconds(MILLION, join(downloads, "batch.csv")));
+const [batchRun, batchRows, batchFile, writeSeconds] = [batchRuns, batchRowsAlone, batchFiles, writes].map(median);
+line("write(): 1,000,000 CSV rows", rate(MILLION / writeSeconds), "varnex-batch -j 1 -o /dev/null", rate(MILLION / batchRun),
+  `${(batchRun / writeSeconds).toFixed(2)}x`, ">= 0.5x");
+line("", "", "the same, rows alone", rate(MILLION / batchRows), `${(batchRows / writeSeconds).toFixed(2)}x`, "shown");
+line("", "", "varnex-batch -j 1 -o FILE", rate(MILLION / batchFile), `${(batchFile / writeSeconds).toFixed(2)}x`, "shown");
 
 console.log("== Chromium (the page) ==");
 const server = await serveSite(site);
@@ -102,7 +127,10 @@ try {
     `${(median(pagePaints) / median(barePaints)).toFixed(2)}x`, "shown");
 
   const generates = [];
-  for (let i = 0; i < 3; ++i) {
+  const batchFilesBeside = [];
+  for (let i = 0; i < 5; ++i) {
+    batchFilesBeside.push(await batchSeconds(MILLION, join(downloads, "batch.csv")));
+    await settle();
     const context = await browser.newContext({ acceptDownloads: true });
     const page = await context.newPage();
     await page.goto(`${server.origin}/index.html`);
@@ -117,8 +145,9 @@ try {
     generates.push((performance.now() - start) / 1000);
     await context.close();
   }
-  line("page Generate: 1,000,000 CSV rows, saved", `${median(generates).toFixed(3)} s`, "varnex-batch -j 1 -o FILE", `${batchFile.toFixed(3)} s`,
-    `${(median(generates) / batchFile).toFixed(2)}x`, "<= 2x");
+  const batchFileBeside = median(batchFilesBeside);
+  line("page Generate: 1,000,000 CSV rows, saved", `${median(generates).toFixed(3)} s`, "varnex-batch -j 1 -o FILE", `${batchFileBeside.toFixed(3)} s`,
+    `${(median(generates) / batchFileBeside).toFixed(2)}x`, "<= 2x");
 } finally {
   await browser.close();
   server.close();

@@ -4,12 +4,18 @@
 
 namespace {
 
+// Any number, by the library. Kept out of line: its digit array would otherwise make every
+// caller set up a stack frame in memory, which WebAssembly's code pays for on each call.
+template <typename Number> [[gnu::noinline]] void AppendAnyNumber(Number value, RecordBuffer& out) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
 // The generator's numbers have one to four digits; those are written without a library call.
 void AppendNumber(std::int32_t value, RecordBuffer& out) {
   if (value < 0 || value > 9999) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+    AppendAnyNumber(value, out);
     return;
   }
   if (value >= 1000) {
@@ -64,8 +70,8 @@ void AppendDigits(std::uint64_t value, std::size_t width, RecordBuffer& out) {
 // it), scrambled by a one-to-one map of the k-digit numbers, (index * M + C) mod 10^k with M
 // prime to 10, so that they look drawn; then one digit, k / 2 - 1, that says how many came
 // before it. Read from the right, the digits give back the index, so no two identities share
-// an address, whatever the names before them end in.
-void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
+// an address, whatever the names before them end in. Out of line, as AppendAnyNumber is.
+[[gnu::noinline]] void AppendUniqueNumber(std::uint64_t index, RecordBuffer& out) {
   __extension__ using Wide = unsigned __int128;
   constexpr std::uint64_t kMultiplier = 2862933555777941757ULL; // odd, and not a multiple of 5
   constexpr std::uint64_t kIncrement = 3037000493ULL;
@@ -118,12 +124,9 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
 
 void AppendColumnValue(Column column, const Record& r, RecordBuffer& out) {
   switch (column) {
-  case Column::Id: {
-    char digits[20];
-    const auto end = std::to_chars(digits, digits + sizeof digits, r.id).ptr;
-    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+  case Column::Id:
+    AppendAnyNumber(r.id, out);
     break;
-  }
   case Column::Sex:
     out += r.male ? "male" : "female";
     break;
