@@ -122,9 +122,9 @@ public:
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
       if (!maker_) {
-        utf8Lists_ = ListsFor(FormatKind::JsonLines);
-        maker_ = std::make_unique<RecordMaker>(*utf8Lists_, seed_, sex_, true, style_);
-        room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists_->LongestEntry());
+        const WordLists& utf8Lists = *ListsFor(FormatKind::JsonLines); // kept in checkedLists_
+        maker_ = std::make_unique<RecordMaker>(utf8Lists, seed_, sex_, true, style_);
+        room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists.LongestEntry());
       }
       people_.Clear();
       Record record;
@@ -162,7 +162,6 @@ private:
   Sex sex_ = Sex::Mixed;
   RecordStyle style_;
   std::map<FormatKind, std::shared_ptr<const WordLists>> checkedLists_;
-  std::shared_ptr<const WordLists> utf8Lists_;
   std::unique_ptr<RecordMaker> maker_;
   std::size_t room_ = 0;
   RecordBuffer people_;

@@ -229,7 +229,7 @@ function finish(message, isError = false) {
 async function makeFile(run, target, name) {
   const count = BigInt(run.count);
   const parts = count === 0n ? 1n : (count + PART_RECORDS - 1n) / PART_RECORDS;
-  const ready = new Map(); // part index to its bytes
+  const ready = new Map(); // part index to its Blob
   let sent = 0n;
   let saved = 0n;
   let size = 0;
