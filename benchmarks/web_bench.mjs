@@ -15,7 +15,9 @@ import { launchChromium, serveSite } from "../webpage/tests/browser.mjs";
 
 const [packageFolder, site, batch, wordlists] = process.argv.slice(2).map((path) => resolve(path));
 const { createGenerator } = await import(pathToFileURL(join(packageFolder, "index.js")));
-const fakerPath = createRequire(new URL("faker/package.json", import.meta.url)).resolve("@faker-js/faker");
+// Installed by scripts/lib/npm-tools benchmarks/faker.
+const fakerPath = createRequire(new URL("../build/npm/benchmarks-faker/", import.meta.url))
+  .resolve("@faker-js/faker");
 const { faker } = await import(pathToFileURL(fakerPath));
 
 const MILLION = 1_000_000;

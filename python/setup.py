@@ -1,5 +1,6 @@
 """Builds the module with the project's CMake build, the one place that lists the C++ sources,
-for the Python that runs this; the shipped word lists go inside the package."""
+for the Python that runs this; the shipped word lists go inside the package. Everything the
+build makes goes under the project's build/ folder, none of it beside this file."""
 import glob
 import os
 import shutil
@@ -10,6 +11,8 @@ from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build", "python-setup")
+os.makedirs(BUILD, exist_ok=True)  # setuptools wants the egg-info's folder to exist
 
 
 class CMakeBuild(build_ext):
@@ -31,4 +34,5 @@ class CMakeBuild(build_ext):
                 shutil.copyfile(name, os.path.join(lists, os.path.basename(name)))
 
 
-setup(ext_modules=[Extension("varnex._varnex", sources=[])], cmdclass={"build_ext": CMakeBuild})
+setup(ext_modules=[Extension("varnex._varnex", sources=[])], cmdclass={"build_ext": CMakeBuild},
+      options={"build": {"build_base": BUILD}, "egg_info": {"egg_base": BUILD}})

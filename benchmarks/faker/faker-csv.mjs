@@ -1,6 +1,12 @@
 // The general fake-data library people use today: N identities with the seven comparable
 // fields, written as CSV lines to standard output in large blocks. Usage: node faker-csv.mjs N
-import { faker } from "@faker-js/faker";
+import { createRequire } from "node:module";
+import { pathToFileURL } from "node:url";
+
+// Installed by scripts/lib/npm-tools benchmarks/faker.
+const fakerPath = createRequire(new URL("../../build/npm/benchmarks-faker/", import.meta.url))
+  .resolve("@faker-js/faker");
+const { faker } = await import(pathToFileURL(fakerPath));
 
 const count = Number(process.argv[2] ?? 100000);
 const quote = (s) => (/[",]/.test(s) ? `"${s.replaceAll('"', '""')}"` : s);

@@ -1,7 +1,11 @@
 // The real parts of the page's tests and benchmark: the built site served by Python's static
 // file server on a free local port, and Debian's Chromium driven by playwright-core.
 import { spawn } from "node:child_process";
-import { chromium } from "playwright-core";
+import { createRequire } from "node:module";
+
+// Installed by scripts/lib/npm-tools webpage/tests.
+const { chromium } = createRequire(new URL("../../build/npm/webpage-tests/", import.meta.url))(
+  "playwright-core");
 
 // Serves folder on 127.0.0.1; close() stops the server.
 export async function serveSite(folder) {
