@@ -8,7 +8,8 @@ program=$(realpath "$1")
 source "$(dirname "$0")/word-lists.sh"
 source "$(dirname "$0")/x-windows.sh"
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+pid=
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 cd "$folder"
 WriteWordLists
 

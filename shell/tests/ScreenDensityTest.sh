@@ -5,6 +5,8 @@
 # Usage (under an X server started with -noreset): ScreenDensityTest.sh PATH/TO/varnex
 set -euo pipefail
 program=$(realpath "$1")
+pid=
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
 
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -18,6 +20,7 @@ for expected in "120 347x231" "144 408x272"; do
   shown=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
   kill "$pid"
   wait "$pid" || true
+  pid=
   echo "$dpi pixels per inch: main window $shown"
   [[ $shown == "$size" ]] || Fail "at $dpi pixels per inch the main window is $shown, not $size"
 done

@@ -5,6 +5,7 @@
 #include "classlib/widgetsets/qt/QtGif.h"
 #include "classlib/widgetsets/qt/QtMemo.h"
 #include "classlib/widgetsets/qt/QtPaintBox.h"
+#include "classlib/widgetsets/qt/QtSessionBus.h"
 #include "classlib/widgetsets/qt/QtTimer.h"
 #include "classlib/widgetsets/qt/QtWindow.h"
 
@@ -40,6 +41,7 @@ QtWidgetSet::QtWidgetSet(const char* programPath) : argv_{const_cast<char*>(prog
   // The forms scale themselves by the screen's density and their font's text height, as
   // Windows programs do; Qt's own scaling would stretch text drawn for 96 pixels per inch.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  KeepToKnownSessionBus();
   // Start-up waits on three things besides Qt's connection to the display: fontconfig reading
   // the system's font configuration, Qt listing the system's fonts (each some milliseconds of
   // work), and Qt's accessibility bridge looking for the session bus (a wait on another
