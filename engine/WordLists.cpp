@@ -41,7 +41,7 @@ void WordLists::Load(NamedList& named, const ListFiles& files, const char* bareN
   named.bareName = bareName;
   const ListFiles::File* file = files.Find(bareName);
   if (file == nullptr) {
-    throw EFOpenError(bareName);
+    throw EMissingListError(bareName);
   }
   named.fileName = file->shownName;
   named.list.SetText(file->bytes);

@@ -26,12 +26,20 @@ private:
   std::int64_t line_;
 };
 
+// A list the run needs that the lists handed over in memory lack; FileName() is its bare name.
+class EMissingListError : public EFOpenError {
+public:
+  explicit EMissingListError(const std::string& bareName)
+      : EFOpenError(bareName + " is missing from the lists given", bareName) {}
+  const char* ClassName() const noexcept override { return "EMissingListError"; }
+};
+
 // The word lists of a run, cut into entries with the window's loader and in the window's
 // order (first names, then last.txt, cities.txt, areas.txt, streets.txt, domains.txt,
 // dom_exts.txt), and checked up front for what would otherwise fail part way.
 class WordLists {
 public:
-  // Raises EFOpenError naming a list the run needs that files lack, EWordListError for lists
+  // Raises EMissingListError naming a list the run needs that files lack, EWordListError for lists
   // the run cannot use.
   WordLists(const ListFiles& files, Sex sex, FormatKind format);
 

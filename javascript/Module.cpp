@@ -57,7 +57,7 @@ template <class Body> val Guarded(Body body) {
     failure.set("option", val(e.Option()));
     return failure;
   } catch (const EFOpenError& e) {
-    return Failure("missing", e.what());
+    return Failure("missing", e.what(), e.FileName());
   } catch (const std::bad_alloc&) {
     return Failure("memory", "The run needs more memory than the WebAssembly module can have");
   } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -224,6 +225,18 @@ void RaiseWordListError(const EWordListError& e) {
   PyErr_SetObject(wordListError, error.ptr());
 }
 
+// FileNotFoundError as open() raises it, with the list's file in .filename (a path from a
+// folder, the bare name for lists given as bytes), decoded as the file system's names are.
+void RaiseFileNotFoundError(const EFOpenError& e) {
+  const auto decoded = [](const std::string& bytes) {
+    return py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeFSDefaultAndSize(bytes.data(), static_cast<Py_ssize_t>(bytes.size())));
+  };
+  const py::object error = py::reinterpret_borrow<py::object>(PyExc_FileNotFoundError)(
+      ENOENT, decoded(e.Message()), decoded(e.FileName()));
+  PyErr_SetObject(PyExc_FileNotFoundError, error.ptr());
+}
+
 } // namespace
 
 PYBIND11_MODULE(_varnex, module) {
@@ -250,7 +263,7 @@ PYBIND11_MODULE(_varnex, module) {
     } catch (const EOptionError& e) {
       PyErr_SetString(PyExc_ValueError, e.what());
     } catch (const EFOpenError& e) {
-      PyErr_SetString(PyExc_FileNotFoundError, e.what());
+      RaiseFileNotFoundError(e);
     } catch (const EStreamError& e) {
       PyErr_SetString(PyExc_OSError, e.what());
     } catch (const Exception& e) {

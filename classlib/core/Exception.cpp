@@ -16,7 +16,10 @@ Exception::Exception(std::string message)
     : message_(std::move(message)), address_(VARNEX_RETURN_ADDRESS()) {}
 
 EFOpenError::EFOpenError(std::string_view fileName)
-    : EStreamError("Cannot open file " + std::string(fileName)) {}
+    : EFOpenError("Cannot open file " + std::string(fileName), fileName) {}
+
+EFOpenError::EFOpenError(std::string message, std::string_view fileName)
+    : EStreamError(std::move(message)), fileName_(fileName) {}
 
 EStringListError::EStringListError(std::int32_t index)
     : Exception("List index out of bounds (" + IntToStr(index) + ")") {}

@@ -34,11 +34,18 @@ public:
   const char* ClassName() const noexcept override { return "EStreamError"; }
 };
 
-// "Cannot open file <name>", with the name exactly as it was passed.
+// "Cannot open file <name>", with the name exactly as it was passed; FileName() gives it.
 class EFOpenError : public EStreamError {
 public:
   explicit EFOpenError(std::string_view fileName);
   const char* ClassName() const noexcept override { return "EFOpenError"; }
+  const std::string& FileName() const noexcept { return fileName_; }
+
+protected:
+  EFOpenError(std::string message, std::string_view fileName);
+
+private:
+  std::string fileName_;
 };
 
 // "List index out of bounds (<index>)".

@@ -120,7 +120,8 @@ test("a bad word list is named with its file and line", async () => {
   await rejectsWith(createGenerator({ lists: await loadLists({ ...files, "areas.txt": new Uint8Array() }) }),
     { file: "areas.txt", message: /has no entries/ });
   const { "streets.txt": _, ...missing } = files;
-  await rejectsWith(createGenerator({ lists: await loadLists(missing) }), { message: "Cannot open file streets.txt" });
+  await rejectsWith(createGenerator({ lists: await loadLists(missing) }),
+    { file: "streets.txt", message: "streets.txt is missing from the lists given" });
   await rejectsWith(loadLists({ ...files, "notes.txt": new Uint8Array() }), { option: /./ });
   await rejectsWith(loadLists({ ...files, "males.txt": "Adam" }), { file: "males.txt" });
 });

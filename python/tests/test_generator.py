@@ -2,6 +2,7 @@
 types, every error, and files that a failed write leaves as they were."""
 import csv
 import datetime
+import errno
 import hashlib
 import io
 import os
@@ -142,10 +143,14 @@ def test_bad_lists_name_the_file_and_line(tmp_path):
 
     missing = bad("females.txt", b"")
     del missing["females.txt"]
-    with pytest.raises(FileNotFoundError, match="females.txt"):
+    with pytest.raises(FileNotFoundError) as raised:
         varnex.Generator(varnex.Lists.from_bytes(missing), seed=1)
-    with pytest.raises(FileNotFoundError, match="males.txt"):
+    assert raised.value.strerror == "females.txt is missing from the lists given"
+    assert (raised.value.filename, raised.value.errno) == ("females.txt", errno.ENOENT)
+    with pytest.raises(FileNotFoundError) as raised:
         varnex.Lists.from_folder(tmp_path)
+    assert raised.value.filename == os.path.join(str(tmp_path), "males.txt")
+    assert raised.value.strerror == "Cannot open file " + raised.value.filename
     with pytest.raises(ValueError, match="'male.txt' is not a word list"):
         varnex.Lists.from_bytes({"male.txt": b"Adam"})
     with pytest.raises(TypeError, match="males.txt must be bytes"):

@@ -62,6 +62,17 @@ def test_the_header_and_a_failure_show_the_session_seed(pytester):
     again.stdout.fnmatch_lines(["varnex seed: %s" % header[1]])
 
 
+def test_under_xdist_the_header_seed_is_every_workers(pytester, monkeypatch):
+    pytester.makepyfile(test_suite=SUITE)
+    parallel, in_workers = seen(pytester, monkeypatch, "-n", "2")
+    parallel.assert_outcomes(passed=4)
+    assert "gw1" in parallel.stdout.str()  # two workers ran
+    header = re.search(r"^varnex seed: (\d+)$", parallel.stdout.str(), re.M)
+    assert header
+    _, in_one = seen(pytester, monkeypatch, "--varnex-seed", header[1])
+    assert in_workers == in_one
+
+
 def test_a_test_may_set_its_own_seed_and_lists(pytester):
     pytester.makeconftest('''
 import os, sys, pytest, varnex

@@ -1,7 +1,7 @@
 """The pytest plugin: a fixture `varnex`, a Generator for each test whose seed comes from the
 session's seed and the test's id alone, so a test sees the same people whichever tests run
 before it. The session seed is in pytest's header and in every failure's report; --varnex-seed
-repeats it."""
+repeats it. Under pytest-xdist the controller's seed is every worker's."""
 from __future__ import annotations
 
 import hashlib
@@ -35,7 +35,17 @@ def pytest_addoption(parser: Any) -> None:
 
 def pytest_configure(config: Any) -> None:
     given = config.getoption("varnex_seed")
-    config.stash[_SEED] = _seed_option(given) if given is not None else secrets.randbits(64)
+    from_controller = getattr(config, "workerinput", {}).get("varnex_seed")
+    if from_controller is not None:  # an xdist worker
+        config.stash[_SEED] = from_controller
+    else:
+        config.stash[_SEED] = _seed_option(given) if given is not None else secrets.randbits(64)
+
+
+@pytest.hookimpl(optionalhook=True)
+def pytest_configure_node(node: Any) -> None:
+    """pytest-xdist: each worker gets the controller's session seed."""
+    node.workerinput["varnex_seed"] = node.config.stash[_SEED]
 
 
 def pytest_report_header(config: Any) -> str:
