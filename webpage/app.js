@@ -32,9 +32,19 @@ function say(element, message, isError = false) {
 
 // ---- Your own lists ----
 
-let ownLists; // Lists, or undefined for the shipped ones
-let ownFiles; // the bytes behind ownLists, by file name
-let ownNames = [];
+// A choice of lists: the package's Lists (undefined for the shipped ones), the bytes behind
+// them by file name (sent to the workers), the names of the user's own files, and an id.
+const SHIPPED = { lists: undefined, files: undefined, names: [], id: 0 };
+let choices = 0;
+// The lists the next run uses, once every choice made before it has been read and checked:
+// each run, preview and person waits for this, so none is made from the lists before.
+let chosenLists = Promise.resolve(SHIPPED);
+
+function listsInWords({ names }) {
+  if (names.length === 0) return "the shipped lists";
+  const rest = names.length < LIST_NAMES.length ? "; the shipped ones for the rest" : "";
+  return `your lists: ${names.join(", ")}${rest}`;
+}
 
 async function shippedFiles() {
   const files = {};
@@ -47,38 +57,39 @@ async function shippedFiles() {
 }
 
 // The chosen files take the place of the lists of their names; the others stay as they were.
-async function useFiles(fileList) {
+function useFiles(fileList) {
   const chosen = [...fileList].filter((file) => LIST_NAMES.includes(file.name));
   const status = $("lists-status");
   if (chosen.length === 0) {
     say(status, `None of ${LIST_NAMES.join(", ")} was chosen; the lists stay as they were.`, true);
     return;
   }
-  try {
-    const files = { ...(ownFiles ?? (await shippedFiles())) };
-    for (const file of chosen) files[file.name] = await file.arrayBuffer();
-    const lists = await loadLists(files);
-    await createGenerator({ lists, seed: 0 }); // what no format can use fails here
-    ownLists = lists;
-    ownFiles = files;
-    ownNames = [...new Set([...ownNames, ...chosen.map((file) => file.name)])].sort();
-    for (const worker of workers) worker.postMessage({ type: "lists", files });
-    const rest = ownNames.length < LIST_NAMES.length ? "; the shipped ones for the rest" : "";
-    say(status, `Using your lists: ${ownNames.join(", ")}${rest}.`);
-  } catch (error) {
-    say(status, `${describe(error)}. The lists stay as they were.`, true);
-  }
+  say(status, "Reading your lists…");
+  chosenLists = chosenLists.then(async (before) => {
+    try {
+      const files = { ...(before.files ?? (await shippedFiles())) };
+      for (const file of chosen) files[file.name] = await file.arrayBuffer();
+      const lists = await loadLists(files);
+      await createGenerator({ lists, seed: 0 }); // what no format can use fails here
+      const names = [...new Set([...before.names, ...chosen.map((file) => file.name)])].sort();
+      const choice = { lists, files, names, id: ++choices };
+      say(status, `Using ${listsInWords(choice)}.`);
+      return choice;
+    } catch (error) {
+      say(status, `${describe(error)}. The lists stay as they were.`, true);
+      return before;
+    }
+  });
   updatePreview();
 }
 
 $("list-folder").addEventListener("change", (event) => useFiles(event.target.files));
 $("list-files").addEventListener("change", (event) => useFiles(event.target.files));
 $("shipped-lists").addEventListener("click", () => {
-  ownLists = undefined;
-  ownFiles = undefined;
-  ownNames = [];
-  for (const worker of workers) worker.postMessage({ type: "lists", files: null });
-  say($("lists-status"), "Using the shipped lists.");
+  chosenLists = chosenLists.then(() => {
+    say($("lists-status"), "Using the shipped lists.");
+    return SHIPPED;
+  });
   updatePreview();
 });
 
@@ -86,7 +97,8 @@ $("shipped-lists").addEventListener("click", () => {
 
 async function createPerson(sex) {
   try {
-    const generator = await createGenerator({ lists: ownLists, sex });
+    const { lists } = await chosenLists;
+    const generator = await createGenerator({ lists, sex });
     $("identity").value = generator.person(0).text;
   } catch (error) {
     $("identity").value = "";
@@ -138,7 +150,8 @@ async function updatePreview() {
   const { seed, sex, uniqueEmails, fictionalPhones, count, options } = settings();
   const preview = ++previews;
   try {
-    const generator = await createGenerator({ lists: ownLists, seed, sex, uniqueEmails, fictionalPhones });
+    const { lists } = await chosenLists;
+    const generator = await createGenerator({ lists, seed, sex, uniqueEmails, fictionalPhones });
     if (preview !== previews) return; // a later one is under way
     generator.write(0, options); // the options as the run takes them
     const rows = Math.min(10, /^[0-9]+$/.test(count) ? Number(count) : 10);
@@ -212,10 +225,12 @@ async function openTarget(name, type) {
 }
 
 // The run in hand: parts of PART_RECORDS records go to the workers in turn, a few ahead of
-// the saving, and are saved in order as they come back.
+// the saving, and are saved in order as they come back. A worker is sent the run's lists with
+// its first part when it holds others.
 const PART_RECORDS = 65536n;
 const workers = Array.from({ length: Math.max(1, Math.min(navigator.hardwareConcurrency || 2, 4)) },
-  () => new Worker(new URL("./worker.js", import.meta.url), { type: "module" }));
+  () => ({ thread: new Worker(new URL("./worker.js", import.meta.url), { type: "module" }),
+    listsId: SHIPPED.id }));
 let runs = 0;
 let current; // { cancel() } while a run goes on
 
@@ -226,7 +241,7 @@ function finish(message, isError = false) {
   say($("status"), message, isError);
 }
 
-async function makeFile(run, target, name) {
+async function makeFile(run, choice, target, name) {
   const count = BigInt(run.count);
   const parts = count === 0n ? 1n : (count + PART_RECORDS - 1n) / PART_RECORDS;
   const ready = new Map(); // part index to its Blob
@@ -239,8 +254,10 @@ async function makeFile(run, target, name) {
     while (sent < parts && sent < saved + BigInt(2 * workers.length)) {
       const begin = sent * PART_RECORDS;
       const end = begin + PART_RECORDS < count ? begin + PART_RECORDS : count;
-      workers[Number(sent % BigInt(workers.length))].postMessage(
-        { type: "part", run, index: sent, begin, end });
+      const worker = workers[Number(sent % BigInt(workers.length))];
+      const files = worker.listsId === choice.id ? undefined : (choice.files ?? null);
+      worker.listsId = choice.id;
+      worker.thread.postMessage({ run, files, index: sent, begin, end });
       ++sent;
     }
   };
@@ -250,7 +267,7 @@ async function makeFile(run, target, name) {
     else failed ??= data;
     wake();
   };
-  for (const worker of workers) worker.addEventListener("message", listen);
+  for (const worker of workers) worker.thread.addEventListener("message", listen);
   current.cancel = () => {
     failed ??= { cancelled: true };
     wake();
@@ -270,7 +287,7 @@ async function makeFile(run, target, name) {
       send();
     }
   } finally {
-    for (const worker of workers) worker.removeEventListener("message", listen);
+    for (const worker of workers) worker.thread.removeEventListener("message", listen);
   }
   if (failed) {
     await target.abort();
@@ -280,7 +297,8 @@ async function makeFile(run, target, name) {
   }
   await target.close();
   $("progress").value = 1;
-  finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}.`);
+  finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}, ` +
+    `from ${listsInWords(choice)}.`);
 }
 
 form.addEventListener("submit", async (event) => {
@@ -293,9 +311,10 @@ form.addEventListener("submit", async (event) => {
   $("cancel").disabled = false;
   $("progress").value = 0;
   say($("status"), "Making the file…");
+  const choice = await chosenLists; // the lists chosen before the click, once read
   try {
     // What the run cannot take fails here, before a file is asked for.
-    const generator = await createGenerator({ lists: ownLists, seed: run.seed, sex: run.sex,
+    const generator = await createGenerator({ lists: choice.lists, seed: run.seed, sex: run.sex,
       uniqueEmails: run.uniqueEmails, fictionalPhones: run.fictionalPhones });
     generator.write(run.count, { ...run.options, part: [0, 0] }); // the header alone
   } catch (error) {
@@ -314,7 +333,7 @@ form.addEventListener("submit", async (event) => {
     freshSeed = undefined;
   }
   try {
-    await makeFile(run, target, name);
+    await makeFile(run, choice, target, name);
   } catch (error) {
     await target.abort();
     finish(`Not saved: ${error.message}`, true);

@@ -3,7 +3,9 @@
 // workers into the whole file.
 import { createGenerator, loadLists, shippedLists } from "./varnex/index.js";
 
-let lists = shippedLists(); // loaded while the page starts, so that the first run starts at once
+// The lists of the run in hand, as the page last sent them: loaded while the page starts, so
+// that a first run from the shipped lists starts at once.
+let lists = shippedLists();
 let made; // { id, generator: a promise of it } for the run in hand
 
 // A first run while the page waits for the user: the browser compiles the engine's busiest code
@@ -23,13 +25,13 @@ function generatorFor(run) {
   return made.generator;
 }
 
+// A part of a run; files, where given, are the run's lists (null: the shipped ones).
 onmessage = async ({ data }) => {
-  if (data.type === "lists") {
-    lists = data.files ? loadLists(data.files) : shippedLists();
+  const { run, files, index, begin, end } = data;
+  if (files !== undefined) {
+    lists = files ? loadLists(files) : shippedLists();
     made = undefined;
-    return;
   }
-  const { run, index, begin, end } = data; // type "part"
   try {
     const generator = await generatorFor(run);
     // A Blob: the browser keeps its bytes, and the page passes it on without a copy.

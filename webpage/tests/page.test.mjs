@@ -182,6 +182,36 @@ test("your own lists: used when good, named by file and line when bad", async ()
   await context.close();
 });
 
+test("a run and a person wait for lists still being read, and are made from them", async () => {
+  const { page, context } = await openPage();
+  // Reading each chosen file takes a second, as large lists on a slow disk might.
+  await page.evaluate(() => {
+    const read = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = async function slowly() {
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      return read.call(this);
+    };
+  });
+  await fillRun(page, { Count: "700", Format: "csv", Seed: "11" });
+  await page.getByLabel("A folder of lists").setInputFiles(goldenLists);
+  assert.equal(await page.locator("#lists-status").textContent(), "Reading your lists…");
+  const { bytes } = await generateDownload(page);
+  assert.ok(bytes.equals(batchBytes(goldenLists, ["-n", "700", "-f", "csv", "--seed", "11"])),
+    "the file is made from the lists chosen before Generate");
+  await page.locator("#status").getByText(
+    /^Saved people\.csv: 700 people, [\d,]+ bytes, seed 11, from your lists: areas\.txt, .*, streets\.txt\.$/).waitFor();
+
+  await page.getByRole("button", { name: "Use the shipped lists" }).click();
+  await page.getByLabel("The list files").setInputFiles([join(goldenLists, "males.txt")]);
+  await page.getByRole("button", { name: "Create Male Info" }).click();
+  await page.waitForFunction(() => document.getElementById("identity").value !== "");
+  const males = (await readFile(join(goldenLists, "males.txt"), "utf8")).split(/\r?\n/);
+  const first = (await page.getByLabel("Identity").inputValue()).split("\n")[0];
+  assert.ok(males.some((name) => name && first.startsWith(`${name} `)), `${first}: from the chosen list`);
+  await page.getByText("Using your lists: males.txt; the shipped ones for the rest.").waitFor();
+  await context.close();
+});
+
 test("Cancel ends a long run and saves nothing", async () => {
   const { page, context } = await openPage();
   let downloads = 0;
