@@ -358,6 +358,7 @@ class PosixOutputTest(Fixture):  # left out under Wine (see the end)
         os.chmod(target, 0o640)
         process = subprocess.Popen([PROGRAM, "-d", self.lists, "-n", "1000000000", "-o", target],
                                    stderr=subprocess.DEVNULL)
+        self.addCleanup(process.kill)  # a run that did not stop must not outlive the test
         time.sleep(1)
         process.terminate()
         process.wait(timeout=TIMEOUT)
@@ -381,6 +382,7 @@ class PosixOutputTest(Fixture):  # left out under Wine (see the end)
         os.mkfifo(fifo)
         writer = subprocess.Popen([PROGRAM, "-d", self.lists, "-n", "3", "--seed", "1",
                                    "-o", fifo], stderr=subprocess.DEVNULL)
+        self.addCleanup(writer.kill)
         with open(fifo, "rb") as f:
             received = f.read()
         self.assertEqual(writer.wait(timeout=TIMEOUT), 0)
