@@ -9,7 +9,7 @@ source "$(dirname "$0")/word-lists.sh"
 source "$(dirname "$0")/x-windows.sh"
 folder=$(mktemp -d)
 pid=
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 cd "$folder"
 WriteWordLists
 

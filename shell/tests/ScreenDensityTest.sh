@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 pid=
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
 
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
