@@ -1,0 +1,38 @@
+// The shipped lists' telephone numbers as Google's libphonenumber metadata judges them: every
+// fictional phone (555-0100 to 555-0199) is a valid number of every area code, and most of the
+// default phones are valid too (the window's rule lets an exchange start with 0 or 1, which no
+// real exchange does). VARNEX_PACKAGE names the built package's folder.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+
+// Installed by scripts/lib/npm-tools javascript/tests.
+const { parsePhoneNumber } = createRequire(
+  new URL("../../build/npm/javascript-tests/", import.meta.url))("libphonenumber-js/max");
+const { createGenerator } = await import(`${process.env.VARNEX_PACKAGE}/index.js`);
+const areaCodes = (await readFile(new URL("../../wordlists/areas.txt", import.meta.url), "latin1"))
+  .split("\r\n");
+
+function phones(options) {
+  return createGenerator({ seed: 2026, ...options }).then((generator) =>
+    Array.from(generator.people(30_000), (person) => person.phone));
+}
+
+test("every fictional phone of the shipped lists is valid, in every area code", async () => {
+  const seen = new Set();
+  for (const phone of await phones({ fictionalPhones: true })) {
+    const number = parsePhoneNumber(phone, "US");
+    assert.ok(number.isValid(), `${phone} is not a valid number`);
+    assert.equal(number.nationalNumber, phone.replace(/\D/g, ""));
+    seen.add(phone.slice(0, 5));
+  }
+  assert.equal(seen.size, areaCodes.length, "30,000 people reach every area code");
+});
+
+test("most default phones of the shipped lists are valid", async () => {
+  const all = await phones({});
+  const valid = all.filter((phone) => parsePhoneNumber(phone, "US").isValid()).length;
+  const share = valid / all.length;
+  assert.ok(share > 0.85 && share < 0.92, `${(100 * share).toFixed(1)}% valid`);
+});
