@@ -104,7 +104,7 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   app.add_option("-f,--format", format, FormatNames())
       ->type_name("FORMAT")
       ->check(CLI::IsMember(formatNames).description(""));
-  app.add_option("--fields", fields, "Columns to write, in this order: a,b,c")->type_name("LIST");
+  app.add_option("--fields", fields, "Columns to write, in this order: a,b,c; or all")->type_name("LIST");
   app.add_flag("--no-header", noHeader, "csv and tsv: no row of column names");
   app.add_flag("--fictional-phones", fictionalPhones,
                "Telephone numbers 555-0100 to 555-0199, set aside\nfor fiction");

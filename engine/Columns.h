@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/Record.h"
+#include "engine/RecordBuffer.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-// The columns a record can have, in their default order.
+// The fields a record can have: the eleven default columns in their order, then the others.
 enum class Column {
   Id,
   Sex,
@@ -19,9 +22,37 @@ enum class Column {
   Email,
   BirthDate,
   BirthDateUs,
+  Title,
+  Username,
+  Password,
+  Ssn,
+  PhoneE164,
+  Uuid,
 };
 
-std::string_view ColumnName(Column column);
+// What a field's values are, for the formats and front ends that type them.
+enum class FieldType {
+  Text,
+  Integer, // a JSON number, an integer column
+  Date,    // YYYY-MM-DD
+  Uuid,    // the dialect's UUID type where it has one
+};
+
+// One field: everything the formats and front ends know of it.
+struct FieldInfo {
+  std::string_view name;      // its column, JSON key and Python attribute
+  std::string_view camelName; // its key in JavaScript's person objects
+  FieldType type;
+  bool fewValues; // a handful of distinct values (pandas: categorical)
+  // Appends the value as plain bytes, with nothing escaped.
+  void (*append)(const Record& record, RecordBuffer& out);
+};
+
+const FieldInfo& FieldOf(Column column);
+inline std::string_view ColumnName(Column column) { return FieldOf(column).name; }
+inline void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
+  FieldOf(column).append(record, out);
+}
 
 // Whether text starts or ends with a blank (a space or a tab): such a CSV field is quoted.
 inline bool HasBlankAtEnds(std::string_view text) {
@@ -65,9 +96,11 @@ struct ColumnBytes {
   }
 };
 
-// Every column, in the default order.
+// The eleven columns a run has unless asked for others, in their order.
+const std::vector<Column>& DefaultColumns();
+// Every field, in the order of Column.
 const std::vector<Column>& AllColumns();
 
-// The columns of a comma-separated list of names, in the order given. Raises
-// EOptionError for an unknown name, a repeated one or an empty list.
+// The columns of a comma-separated list of names, in the order given, or every field for
+// "all". Raises EOptionError for an unknown name, a repeated one or an empty list.
 std::vector<Column> ParseColumns(std::string_view names);

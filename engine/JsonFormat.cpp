@@ -40,7 +40,7 @@ public:
       : array_(array), columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const bool number = columns_[i] == Column::Id;
+      const bool number = FieldOf(columns_[i]).type == FieldType::Integer;
       keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) +
                       (number ? "\":" : "\":\""));
     }
@@ -59,8 +59,8 @@ public:
     }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       out += keys_[i];
-      if (columns_[i] == Column::Id) {
-        AppendColumnValue(Column::Id, record, out);
+      if (FieldOf(columns_[i]).type == FieldType::Integer) {
+        AppendColumnValue(columns_[i], record, out);
         continue;
       }
       const std::size_t start = out.Size();
@@ -89,7 +89,7 @@ private:
   std::vector<Column> columns_;
   std::vector<bool> mayNeedEscapes_;
   std::vector<std::string> keys_; // what comes before each value: {"name":" or ,"name":" (no
-                                  // quote before the id, which is a number)
+                                  // quote before a number)
   std::string field_;
 };
 

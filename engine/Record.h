@@ -14,7 +14,9 @@ struct RecordStyle {
 // the loaded lists. Serves as the generator's writer. The e-mail's mailbox is the initial and
 // the last name, lower-cased when it is written.
 struct Record {
-  std::uint64_t id = 0; // the identity's index in its run, plus one
+  std::uint64_t id = 0;   // the identity's index in its run, plus one
+  std::uint64_t seed = 0; // what the generator was seeded with for it; the fields beyond the
+                          // window's draw from seeds made from it
   RecordStyle style;
   bool male = true;
   std::string_view firstName;

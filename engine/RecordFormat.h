@@ -16,7 +16,7 @@ enum class FormatKind { Text, Csv, Tsv, JsonLines, Json, Sql };
 
 struct FormatOptions {
   FormatKind kind = FormatKind::Csv;
-  std::vector<Column> columns = AllColumns();
+  std::vector<Column> columns = DefaultColumns();
   bool header = true;
   std::string table = "identities";
   SqlDialect dialect = SqlDialect::Standard;

@@ -1,5 +1,7 @@
 #include "engine/RecordText.h"
 
+#include "classlib/core/Random.h"
+
 #include <charconv>
 
 namespace {
@@ -33,27 +35,6 @@ void AppendNumber(std::int32_t value, RecordBuffer& out) {
 void AppendTwoDigits(std::int32_t value, RecordBuffer& out) {
   out += static_cast<char>('0' + value / 10);
   out += static_cast<char>('0' + value % 10);
-}
-
-void AppendStreetAddress(const Record& r, RecordBuffer& out) {
-  AppendNumber(r.houseNumber, out);
-  out += ' ';
-  out += r.street;
-}
-
-// A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
-// its last two digits are those of the drawn last number.
-void AppendPhone(const Record& r, RecordBuffer& out) {
-  out += r.areaCode;
-  out += ' ';
-  if (r.style.fictionalPhones) {
-    out += "555-01";
-    AppendTwoDigits(r.lastNumber % 100, out);
-    return;
-  }
-  AppendNumber(r.middleNumber, out);
-  out += '-';
-  AppendNumber(r.lastNumber, out);
 }
 
 // Appends value in exactly width decimal digits, leading zeros included.
@@ -99,7 +80,9 @@ void AppendDigits(std::uint64_t value, std::size_t width, RecordBuffer& out) {
   out += static_cast<char>('0' + k / 2 - 1);
 }
 
-void AppendEmail(const Record& r, RecordBuffer& out) {
+// The part of the address before the at sign: the initial and the last name lower-cased
+// (A to Z only), then the unique digits when the run asks for them.
+void AppendMailbox(const Record& r, RecordBuffer& out) {
   const std::size_t mailbox = out.Size();
   out += r.initial;
   out += r.lastName;
@@ -107,9 +90,67 @@ void AppendEmail(const Record& r, RecordBuffer& out) {
   if (r.style.uniqueEmails) {
     AppendUniqueNumber(r.id - 1, out);
   }
+}
+
+// The draws of one field beyond the window's: a generator seeded from the identity's seed and
+// the field's own key, so that no field moves another's values or the window's twelve draws.
+Pcg32Random FieldRandom(const Record& r, std::uint64_t key) {
+  Pcg32Random random;
+  random.Seed(SplitMix64Mix(r.seed ^ key));
+  return random;
+}
+
+constexpr char kHex[] = "0123456789abcdef";
+
+} // namespace
+
+void AppendId(const Record& r, RecordBuffer& out) { AppendAnyNumber(r.id, out); }
+
+void AppendSex(const Record& r, RecordBuffer& out) { out += r.male ? "male" : "female"; }
+
+void AppendFirstName(const Record& r, RecordBuffer& out) { out += r.firstName; }
+
+void AppendLastName(const Record& r, RecordBuffer& out) { out += r.lastName; }
+
+void AppendStreetAddress(const Record& r, RecordBuffer& out) {
+  AppendNumber(r.houseNumber, out);
+  out += ' ';
+  out += r.street;
+}
+
+void AppendCity(const Record& r, RecordBuffer& out) { out += r.city; }
+
+void AppendAreaCode(const Record& r, RecordBuffer& out) { out += r.areaCode; }
+
+// A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
+// its last two digits are those of the drawn last number.
+void AppendPhone(const Record& r, RecordBuffer& out) {
+  out += r.areaCode;
+  out += ' ';
+  if (r.style.fictionalPhones) {
+    out += "555-01";
+    AppendTwoDigits(r.lastNumber % 100, out);
+    return;
+  }
+  AppendNumber(r.middleNumber, out);
+  out += '-';
+  AppendNumber(r.lastNumber, out);
+}
+
+void AppendEmail(const Record& r, RecordBuffer& out) {
+  AppendMailbox(r, out);
   out += '@';
   out += r.domain;
   out += r.extension;
+}
+
+void AppendIsoDate(const Record& r, RecordBuffer& out) {
+  out += "19";
+  AppendTwoDigits(r.year, out);
+  out += '-';
+  AppendTwoDigits(r.month, out);
+  out += '-';
+  AppendTwoDigits(r.day, out);
 }
 
 void AppendUsDate(const Record& r, RecordBuffer& out) {
@@ -120,49 +161,82 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
   AppendNumber(r.year, out);
 }
 
-} // namespace
+void AppendTitle(const Record& r, RecordBuffer& out) { out += r.male ? "Mr." : "Ms."; }
 
-void AppendColumnValue(Column column, const Record& r, RecordBuffer& out) {
-  switch (column) {
-  case Column::Id:
-    AppendAnyNumber(r.id, out);
-    break;
-  case Column::Sex:
-    out += r.male ? "male" : "female";
-    break;
-  case Column::FirstName:
-    out += r.firstName;
-    break;
-  case Column::LastName:
-    out += r.lastName;
-    break;
-  case Column::StreetAddress:
-    AppendStreetAddress(r, out);
-    break;
-  case Column::City:
-    out += r.city;
-    break;
-  case Column::AreaCode:
-    out += r.areaCode;
-    break;
-  case Column::Phone:
-    AppendPhone(r, out);
-    break;
-  case Column::Email:
-    AppendEmail(r, out);
-    break;
-  case Column::BirthDate:
-    out += "19";
-    AppendTwoDigits(r.year, out);
-    out += '-';
-    AppendTwoDigits(r.month, out);
-    out += '-';
-    AppendTwoDigits(r.day, out);
-    break;
-  case Column::BirthDateUs:
-    AppendUsDate(r, out);
-    break;
+void AppendUsername(const Record& r, RecordBuffer& out) { AppendMailbox(r, out); }
+
+// 12 to 16 characters: one of each group, the rest from all of them, in a shuffled order.
+void AppendPassword(const Record& r, RecordBuffer& out) {
+  static constexpr std::string_view kGroups[] = {kPasswordUpper, kPasswordLower, kPasswordDigits,
+                                                 kPasswordSymbols};
+  static const std::string kAll = std::string(kPasswordUpper) + kPasswordLower +
+                                  kPasswordDigits + kPasswordSymbols;
+  Pcg32Random random = FieldRandom(r, 0x70617373776f7264ULL); // "password"
+  char password[16];
+  const std::int32_t length = 12 + random.Draw(5);
+  for (std::int32_t i = 0; i < length; ++i) {
+    const std::string_view group = i < 4 ? kGroups[i] : std::string_view(kAll);
+    password[i] = group[static_cast<std::size_t>(random.Draw(static_cast<std::int32_t>(group.size())))];
   }
+  for (std::int32_t i = length - 1; i > 0; --i) { // Fisher and Yates
+    std::swap(password[i], password[random.Draw(i + 1)]);
+  }
+  out += std::string_view(password, static_cast<std::size_t>(length));
+}
+
+// 9XX-GG-SSSS: no Social Security number starts with 9, and the groups left out are those the
+// IRS gives such numbers as ITINs (50-65, 70-88, 90-92, 94-99) and ATINs (93); group 00 and
+// serial 0000 are never issued either.
+void AppendSsn(const Record& r, RecordBuffer& out) {
+  static constexpr std::int32_t kGroups[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                             12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                             23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                             34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
+                                             45, 46, 47, 48, 49, 66, 67, 68, 69, 89};
+  Pcg32Random random = FieldRandom(r, 0x73736e0000000000ULL); // "ssn"
+  out += '9';
+  AppendTwoDigits(random.Draw(100), out);
+  out += '-';
+  AppendTwoDigits(kGroups[random.Draw(static_cast<std::int32_t>(std::size(kGroups)))], out);
+  out += '-';
+  AppendDigits(static_cast<std::uint64_t>(1 + random.Draw(9999)), 4, out);
+}
+
+// The phone column's digits after +1: those of the area code entry, then the number's.
+void AppendPhoneE164(const Record& r, RecordBuffer& out) {
+  out += "+1";
+  for (const char c : r.areaCode) {
+    if (c >= '0' && c <= '9') {
+      out += c;
+    }
+  }
+  if (r.style.fictionalPhones) {
+    out += "55501";
+    AppendTwoDigits(r.lastNumber % 100, out);
+    return;
+  }
+  AppendNumber(r.middleNumber, out);
+  AppendNumber(r.lastNumber, out);
+}
+
+// A version 4 UUID (RFC 9562): 122 drawn bits, the version and the variant.
+void AppendUuid(const Record& r, RecordBuffer& out) {
+  Pcg32Random random = FieldRandom(r, 0x7575696400000000ULL); // "uuid"
+  std::uint32_t words[4];
+  for (std::uint32_t& word : words) {
+    word = random.Next();
+  }
+  words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u; // version 4
+  words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u; // variant 10
+  char text[36];
+  std::size_t at = 0;
+  for (std::size_t nibble = 0; nibble < 32; ++nibble) {
+    if (nibble == 8 || nibble == 12 || nibble == 16 || nibble == 20) {
+      text[at++] = '-';
+    }
+    text[at++] = kHex[(words[nibble / 8] >> (28 - 4 * (nibble % 8))) & 15u];
+  }
+  out += std::string_view(text, sizeof text);
 }
 
 void AppendWindowText(const Record& r, RecordBuffer& out) {

@@ -51,8 +51,17 @@ std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& byt
   if (column == Column::Id) {
     return "BIGINT PRIMARY KEY";
   }
-  if (column == Column::BirthDate) {
+  switch (FieldOf(column).type) {
+  case FieldType::Integer:
+    return "INTEGER NOT NULL";
+  case FieldType::Date:
     return "DATE NOT NULL";
+  case FieldType::Uuid:
+    return dialect == SqlDialect::PostgreSql ? "UUID NOT NULL"
+           : dialect == SqlDialect::MySql    ? "CHAR(36) NOT NULL"
+                                             : "TEXT NOT NULL";
+  case FieldType::Text:
+    break;
   }
   if (dialect != SqlDialect::MySql) {
     return "TEXT NOT NULL";

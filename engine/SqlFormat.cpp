@@ -59,8 +59,8 @@ public:
       if (i > 0) {
         out += ", ";
       }
-      if (columns_[i] == Column::Id) {
-        AppendColumnValue(Column::Id, record, out);
+      if (FieldOf(columns_[i]).type == FieldType::Integer) {
+        AppendColumnValue(columns_[i], record, out);
         continue;
       }
       out += '\'';

@@ -1,5 +1,7 @@
 #include "engine/WordLists.h"
 
+#include "engine/RecordText.h"
+
 #include "classlib/core/Text.h"
 
 #include <algorithm>
@@ -121,6 +123,18 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   }
   column(Column::BirthDate) = fixed("0123456789-", 10);
   column(Column::BirthDateUs) = fixed("0123456789/", 8);
+  column(Column::Title) = fixed("Mr.s", 3);
+  for (const ColumnBytes& part :
+       {initial, lastNames_.bytes, fixed("0123456789", style.uniqueEmails ? 21 : 0)}) {
+    column(Column::Username) += part;
+  }
+  column(Column::Username).nonText = true; // it may be empty, or "null" ("N" and "ull")
+  column(Column::Password) = fixed(std::string(kPasswordUpper) + kPasswordLower +
+                                       kPasswordDigits + kPasswordSymbols,
+                                   16);
+  column(Column::Ssn) = fixed("0123456789-", 11);
+  column(Column::PhoneE164) = fixed("+0123456789", static_cast<std::size_t>(areaCodes_.bytes.longestBytes) + 9);
+  column(Column::Uuid) = fixed("0123456789abcdef-", 36);
   // Parts joined into one value are not loader words on their own.
   for (const Column c : {Column::StreetAddress, Column::Phone, Column::Email}) {
     column(c).nonText = false;

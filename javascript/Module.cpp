@@ -116,7 +116,7 @@ public:
   }
 
   // People start to start + count - 1, their fields as UTF-8, each field ended by a NUL (which
-  // no list entry holds): id, sex, the columns from first_name to birth_date_us, the text.
+  // no list entry holds): every field in the order of PersonFields(), then the text.
   val People(const std::string& start, unsigned count) {
     return Guarded([&] {
       const std::uint64_t first = Whole(start);
@@ -237,11 +237,25 @@ std::vector<std::string> ListNames() {
   return std::vector<std::string>(std::begin(kWordListNames), std::end(kWordListNames));
 }
 
+// The fields of People() in their order: each one's name in a person object, and whether it is
+// a number there.
+val PersonFields() {
+  val fields = val::array();
+  for (const Column column : AllColumns()) {
+    val field = val::object();
+    field.set("name", val(std::string(FieldOf(column).camelName)));
+    field.set("number", val(FieldOf(column).type == FieldType::Integer));
+    fields.call<void>("push", field);
+  }
+  return fields;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(varnex_engine) {
   emscripten::register_vector<std::string>("StringVector");
   emscripten::function("listNames", &ListNames);
+  emscripten::function("personFields", &PersonFields);
   emscripten::class_<Lists>("Lists")
       .constructor<>()
       .function("room", &Lists::Room)

@@ -16,7 +16,13 @@ export type Field =
   | "phone"
   | "email"
   | "birth_date"
-  | "birth_date_us";
+  | "birth_date_us"
+  | "title"
+  | "username"
+  | "password"
+  | "ssn"
+  | "phone_e164"
+  | "uuid";
 
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
@@ -75,6 +81,18 @@ export interface Person {
   birthDate: string;
   /** "M/D/YY". */
   birthDateUs: string;
+  /** "Mr." or "Ms.", by sex. */
+  title: string;
+  /** The e-mail address before the @. */
+  username: string;
+  /** 12 to 16 characters: upper and lower case, digits and a symbol. */
+  password: string;
+  /** "9XX-GG-SSSS": a form that no Social Security or taxpayer number has. */
+  ssn: string;
+  /** The phone in E.164: "+1" and ten digits. */
+  phoneE164: string;
+  /** A version 4 UUID. */
+  uuid: string;
   /** The seven lines the window shows, CR LF between them. */
   text: string;
 }
@@ -84,7 +102,8 @@ export interface RunOptions {
   start?: Whole;
   /** "csv" when absent. */
   format?: Format;
-  /** The columns, in order: names or one comma-separated string. */
+  /** The columns, in order: names or one comma-separated string; "all" for every field. The
+   * eleven from id to birth_date_us when absent. */
   fields?: readonly Field[] | string;
   /** csv and tsv: the row of column names; true when absent. */
   header?: boolean;

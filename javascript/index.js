@@ -7,7 +7,6 @@ const LARGEST = 2n ** 64n - 1n;
 const RECORDS_PER_PIECE = 8192; // records the engine makes at a time
 const RECORDS_PER_BLOB_PIECE = 65536; // fewer, larger Blobs cost the browser less
 const PEOPLE_PER_CALL = 4096; // people decoded at a time
-const PERSON_FIELDS = 12; // the engine's fields of one person, each ended by a NUL
 const isNode = typeof process === "object" && typeof process.versions?.node === "string";
 
 /** Every error of this package: file and line name a bad word list, option a bad option. */
@@ -163,24 +162,24 @@ function formatRequest(options) {
   };
 }
 
-function decodePeople(view, count, decoder) {
+let personFields;
+function personFieldsOf(module) {
+  personFields ??= module.personFields();
+  return personFields;
+}
+
+// fields: the engine's personFields(), each ended by a NUL in the view, then the text.
+function decodePeople(view, count, decoder, fields) {
   const parts = decoder.decode(view).split("\0");
   const people = new Array(count);
-  for (let i = 0, j = 0; i < count; ++i, j += PERSON_FIELDS) {
-    people[i] = {
-      id: Number(parts[j]),
-      sex: parts[j + 1],
-      firstName: parts[j + 2],
-      lastName: parts[j + 3],
-      streetAddress: parts[j + 4],
-      city: parts[j + 5],
-      areaCode: parts[j + 6],
-      phone: parts[j + 7],
-      email: parts[j + 8],
-      birthDate: parts[j + 9],
-      birthDateUs: parts[j + 10],
-      text: parts[j + 11],
-    };
+  const width = fields.length + 1;
+  for (let i = 0, j = 0; i < count; ++i, j += width) {
+    const person = {};
+    for (let f = 0; f < fields.length; ++f) {
+      person[fields[f].name] = fields[f].number ? Number(parts[j + f]) : parts[j + f];
+    }
+    person.text = parts[j + fields.length];
+    people[i] = person;
   }
   return people;
 }
@@ -203,10 +202,12 @@ export class Generator {
   #core;
   #seed;
   #decoder = new TextDecoder("utf-8", { fatal: true });
+  #fields;
 
   constructor(token, module, core, seed) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
+    this.#fields = personFieldsOf(module);
     this.#core = core;
     this.#seed = seed;
     deleter.register(this, core);
@@ -244,7 +245,7 @@ export class Generator {
 
   #people(start, count) {
     const view = checked(this.#core.people(start.toString(), count));
-    return decodePeople(view, count, this.#decoder);
+    return decodePeople(view, count, this.#decoder, this.#fields);
   }
 
   #open(n, options) {

@@ -120,7 +120,7 @@ public:
   py::dict Columns(std::uint64_t start, std::uint64_t count,
                    const std::optional<std::string>& fields, bool arrays) {
     CheckRange(start, count);
-    const std::vector<Column> columns = fields ? ParseColumns(*fields) : AllColumns();
+    const std::vector<Column> columns = fields ? ParseColumns(*fields) : DefaultColumns();
     const auto size = static_cast<py::ssize_t>(count);
     std::vector<py::object> values;
     std::vector<char*> data;
@@ -130,10 +130,11 @@ public:
         data.push_back(nullptr);
         continue;
       }
-      const char* dtype = column == Column::Id          ? "int64"
-                          : column == Column::BirthDate ? "datetime64[D]"
-                          : column == Column::Sex       ? "uint8"
-                                                        : "object";
+      const FieldType type = FieldOf(column).type;
+      const char* dtype = type == FieldType::Integer ? "int64"
+                          : type == FieldType::Date  ? "datetime64[D]"
+                          : column == Column::Sex    ? "uint8"
+                                                     : "object";
       py::array array(py::dtype(dtype), std::vector<py::ssize_t>{size});
       data.push_back(static_cast<char*>(array.mutable_data()));
       values.push_back(std::move(array));
@@ -148,7 +149,10 @@ public:
                           Steal(objects_->Value(columns[c], record)).release().ptr());
         } else if (columns[c] == Column::Id) {
           reinterpret_cast<std::int64_t*>(data[c])[i] = static_cast<std::int64_t>(record.id);
-        } else if (columns[c] == Column::BirthDate) {
+        } else if (FieldOf(columns[c]).type == FieldType::Integer) {
+          const py::object value = Steal(objects_->Value(columns[c], record));
+          reinterpret_cast<std::int64_t*>(data[c])[i] = value.cast<std::int64_t>();
+        } else if (FieldOf(columns[c]).type == FieldType::Date) {
           reinterpret_cast<std::int64_t*>(data[c])[i] = PersonObjects::BirthDays(record);
         } else if (columns[c] == Column::Sex) {
           reinterpret_cast<std::uint8_t*>(data[c])[i] = record.male ? 1 : 0;
@@ -276,6 +280,13 @@ PYBIND11_MODULE(_varnex, module) {
     listNames[i] = py::str(kWordListNames[i]);
   }
   module.attr("LIST_NAMES") = listNames;
+  py::list fewValued;
+  for (const Column column : AllColumns()) {
+    if (FieldOf(column).fewValues && column != Column::Sex) {
+      fewValued.append(py::str(std::string(ColumnName(column))));
+    }
+  }
+  module.attr("FEW_VALUED_FIELDS") = py::tuple(fewValued); // pandas: categorical
   module.def("folder_holds_word_lists", &FolderHoldsWordLists, py::arg("folder"));
   module.def("check_range", &CheckRange, py::arg("start"), py::arg("count"));
 

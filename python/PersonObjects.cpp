@@ -9,31 +9,40 @@ namespace {
 constexpr char kMale[] = "male";
 constexpr char kFemale[] = "female";
 
-PyStructSequence_Field kPersonFields[] = {
-    {"id", "the person's place in the run, from 1"},
-    {"sex", "'male' or 'female'"},
-    {"first_name", nullptr},
-    {"last_name", nullptr},
-    {"street_address", nullptr},
-    {"city", "the city line: city, state and ZIP code"},
-    {"area_code", nullptr},
-    {"phone", nullptr},
-    {"email", nullptr},
-    {"birth_date", "a datetime.date"},
-    {"birth_date_us", "M/D/YY"},
-    {"text", "the seven lines the window shows, CR LF between them"},
-    {nullptr, nullptr},
-};
+// The attribute names, kept for the type's lifetime: the default columns and the window's
+// text make the sequence (as a tuple, a person is those twelve), the other fields follow as
+// attributes only.
+std::vector<std::string> personFieldNames;
+std::vector<PyStructSequence_Field> personFields;
 
-PyStructSequence_Desc kPersonDescription = {
-    "varnex.Person", "One made-up person: the columns of varnex-batch, and the window's text.",
-    kPersonFields, 12};
+PyStructSequence_Desc personDescription;
 
 } // namespace
 
 PyTypeObject* PersonObjects::MakePersonType() {
   PyDateTime_IMPORT;
-  return PyStructSequence_NewType(&kPersonDescription);
+  for (const Column column : DefaultColumns()) {
+    personFieldNames.emplace_back(ColumnName(column));
+  }
+  personFieldNames.emplace_back("text");
+  for (const Column column : ExtraColumns()) {
+    personFieldNames.emplace_back(ColumnName(column));
+  }
+  for (const std::string& name : personFieldNames) {
+    personFields.push_back({name.c_str(), nullptr});
+  }
+  personFields.push_back({nullptr, nullptr});
+  personDescription = {"varnex.Person",
+                       "One made-up person: every field of varnex-batch, and the window's text "
+                       "(as a tuple, the eleven default columns and the text).",
+                       personFields.data(), static_cast<int>(DefaultColumns().size() + 1)};
+  return PyStructSequence_NewType(&personDescription);
+}
+
+const std::vector<Column>& PersonObjects::ExtraColumns() {
+  static const std::vector<Column> extra(AllColumns().begin() + DefaultColumns().size(),
+                                         AllColumns().end());
+  return extra;
 }
 
 PersonObjects::~PersonObjects() {
@@ -93,11 +102,19 @@ std::int64_t PersonObjects::BirthDays(const Record& record) {
 }
 
 PyObject* PersonObjects::Value(Column column, const Record& record) {
-  switch (column) {
-  case Column::Id:
+  if (column == Column::Id) {
     return PyLong_FromUnsignedLongLong(record.id);
-  case Column::BirthDate:
+  }
+  switch (FieldOf(column).type) {
+  case FieldType::Date:
     return PyDate_FromDate(1900 + record.year, record.month, record.day);
+  case FieldType::Integer: {
+    buffer_.Clear();
+    buffer_.Reserve(room_);
+    AppendColumnValue(column, record, buffer_);
+    const std::string digits(buffer_.View());
+    return PyLong_FromString(digits.c_str(), nullptr, 10);
+  }
   default:
     return Text(column, record);
   }
@@ -108,14 +125,25 @@ PyObject* PersonObjects::Person(const Record& record) {
   if (person == nullptr) {
     return nullptr;
   }
-  const std::vector<Column>& columns = AllColumns();
+  const std::vector<Column>& columns = DefaultColumns();
+  const auto set = [&](std::size_t slot, Column column) {
+    PyObject* value = Value(column, record);
+    if (value != nullptr) {
+      PyStructSequence_SET_ITEM(person, static_cast<Py_ssize_t>(slot), value);
+    }
+    return value != nullptr;
+  };
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    PyObject* value = Value(columns[i], record);
-    if (value == nullptr) {
+    if (!set(i, columns[i])) {
       Py_DECREF(person);
       return nullptr;
     }
-    PyStructSequence_SET_ITEM(person, static_cast<Py_ssize_t>(i), value);
+  }
+  for (std::size_t i = 0; i < ExtraColumns().size(); ++i) {
+    if (!set(columns.size() + 1 + i, ExtraColumns()[i])) {
+      Py_DECREF(person);
+      return nullptr;
+    }
   }
   buffer_.Clear();
   buffer_.Reserve(room_);

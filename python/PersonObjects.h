@@ -26,7 +26,10 @@ public:
 
   // A new reference, or nullptr with a Python error set.
   PyObject* Person(const Record& record);
-  // A column's value: int for id, datetime.date for birth_date, str otherwise.
+  // The fields beyond the default columns, in the order of the type's attributes after text.
+  static const std::vector<Column>& ExtraColumns();
+
+  // A column's value: int for integer fields, datetime.date for birth_date, str otherwise.
   PyObject* Value(Column column, const Record& record);
   // A column's value as str, birth_date and id included.
   PyObject* Text(Column column, const Record& record);

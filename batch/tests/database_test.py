@@ -22,6 +22,7 @@ SERVERS = None
 TIMEOUT = 300
 COLUMNS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
            "phone", "email", "birth_date", "birth_date_us"]
+ALL_COLUMNS = COLUMNS + ["title", "username", "password", "ssn", "phone_e164", "uuid"]
 
 # What a loader or a client might read as something other than text.
 PIECES = ["'", '"', "`", "\\", "\\.", "\\N", "NULL", "null", ";", "--", "/*", "*/", "\\!", "$$",
@@ -127,12 +128,18 @@ class PostgresLoad(Load):
     def run(self, recipe):
         return super().run(recipe, psql=self.psql)
 
-    def rows(self, table="identities"):
+    def rows(self, table="identities", columns=COLUMNS):
         out = SERVERS.postgres.execute(
             "SELECT id, %s FROM %s ORDER BY id" % (
                 ", ".join("encode(convert_to(%s::text, 'UTF8'), 'hex')" % c
-                          for c in COLUMNS[1:]), table), self.database)
+                          for c in columns[1:]), table), self.database)
         return [from_hex(line.split("|")) for line in out.splitlines()]
+
+    def types(self):
+        out = SERVERS.postgres.execute(
+            "SELECT column_name, data_type FROM information_schema.columns "
+            "WHERE table_name = 'identities' ORDER BY ordinal_position", self.database)
+        return dict(line.split("|") for line in out.splitlines())
 
     def canary_alive(self):
         return SERVERS.postgres.execute("SELECT x FROM canary", self.database) == "1\n"
@@ -152,10 +159,16 @@ class MariaDbLoad(Load):
     def run(self, recipe):
         return super().run(recipe, mariadb=self.client)
 
-    def rows(self, table="identities"):
+    def rows(self, table="identities", columns=COLUMNS):
         out = SERVERS.mariadb.execute("SELECT id, %s FROM %s ORDER BY id" % (
-            ", ".join("hex(%s)" % c for c in COLUMNS[1:]), table), self.database)
+            ", ".join("hex(%s)" % c for c in columns[1:]), table), self.database)
         return [from_hex(line.split("\t")) for line in out.splitlines()]
+
+    def types(self):
+        out = SERVERS.mariadb.execute(
+            "SELECT column_name, data_type FROM information_schema.columns WHERE table_schema "
+            "= '%s' AND table_name = 'identities' ORDER BY ordinal_position" % self.database)
+        return dict(line.split("\t") for line in out.splitlines())
 
     def canary_alive(self):
         return SERVERS.mariadb.execute("SELECT x FROM canary", self.database) == "1\n"
@@ -173,7 +186,14 @@ class SqliteLoad(Load):
     def run(self, recipe):
         return super().run(recipe, db=q(self.file))
 
-    def rows(self, table="identities"):
+    def types(self):
+        db = sqlite3.connect(self.file)
+        try:
+            return {row[1]: row[2] for row in db.execute("PRAGMA table_info(identities)")}
+        finally:
+            db.close()
+
+    def rows(self, table="identities", columns=None):
         db = sqlite3.connect(self.file)
         try:
             return [[str(v) for v in row] for row in
@@ -256,6 +276,27 @@ class DatabaseTest(unittest.TestCase):
             lists = os.path.join(self.work, "random%d" % seed)
             write_lists(lists, random_lists(random.Random(seed)))
             self.check_every_recipe(lists, seed, 40)
+
+    def test_every_field_loads_with_its_type(self):
+        raw = batch("-n", "500", "--seed", "9", "--fields", "all", lists=SHIPPED)
+        expected = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))[1:]
+        text = {"postgresql": "text", "mysql": "varchar", "sqlite": "TEXT"}
+        special = {"postgresql": {"id": "bigint", "birth_date": "date", "uuid": "uuid"},
+                   "mysql": {"id": "bigint", "birth_date": "date", "uuid": "char"},
+                   "sqlite": {"id": "BIGINT", "birth_date": "DATE", "uuid": "TEXT"}}
+        for database, dialect, recipe in [
+                (PostgresLoad, "postgresql", "{batch} --fields all -f sql --dialect postgresql | {psql}"),
+                (PostgresLoad, "postgresql", "{batch} --fields all -f sql --dialect postgresql "
+                                             "--inserts | {psql}"),
+                (MariaDbLoad, "mysql", "{batch} --fields all -f sql --dialect mysql | {mariadb}"),
+                (SqliteLoad, "sqlite", "{batch} --fields all -f sql --dialect sqlite | sqlite3 {db}")]:
+            with self.subTest(recipe=recipe):
+                load = database(tempfile.mkdtemp(dir=self.work), SHIPPED, 9, 500)
+                code, printed = load.run(recipe)
+                self.assertEqual(code, 0, printed)
+                self.assertEqual(load.rows(columns=ALL_COLUMNS), expected)
+                self.assertEqual(load.types(), {c: special[dialect].get(c, text[dialect])
+                                                for c in ALL_COLUMNS})
 
     def test_failed_or_cut_off_scripts_load_nothing(self):
         scripts = [(PostgresLoad, "postgresql", ["--dialect", "postgresql"], "{psql}"),

@@ -62,5 +62,12 @@ inline std::int32_t Pcg32Random::Draw(std::int32_t bound) {
   return static_cast<std::int32_t>(product >> 32u);
 }
 
+// SplitMix64's output mix: a one-to-one scramble of 64 bits, for seeds made from other seeds.
+inline std::uint64_t SplitMix64Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30u)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27u)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31u);
+}
+
 // Milliseconds since midnight UTC.
 std::uint32_t MillisecondsOfDayUtc();

@@ -47,17 +47,15 @@ test("write, stream and blob give the golden file's bytes for every case", async
 test("people are the rows of the formats, for the same seed and start", async () => {
   const lists = await loadLists(await goldenFiles());
   const generator = await createGenerator({ lists, seed: "7", uniqueEmails: true });
-  const lines = new TextDecoder().decode(generator.write(300, { start: 4000, format: "jsonl" }));
-  const rows = lines.trimEnd().split("\n").map((line) => JSON.parse(line));
+  const lines = new TextDecoder().decode(generator.write(300, { start: 4000, format: "jsonl", fields: "all" }));
+  const camel = (name) => name.replace(/_([a-z0-9])/g, (_, letter) => letter.toUpperCase());
+  const rows = lines.trimEnd().split("\n").map((line) =>
+    Object.fromEntries(Object.entries(JSON.parse(line)).map(([name, value]) => [camel(name), value])));
   const people = [...generator.people(300, { start: 4000 })];
   assert.equal(people.length, 300);
   people.forEach((person, i) => {
-    const row = rows[i];
-    assert.deepEqual(
-      [person.id, person.sex, person.firstName, person.lastName, person.streetAddress, person.city,
-        person.areaCode, person.phone, person.email, person.birthDate, person.birthDateUs],
-      [row.id, row.sex, row.first_name, row.last_name, row.street_address, row.city,
-        row.area_code, row.phone, row.email, row.birth_date, row.birth_date_us]);
+    const { text, ...fields } = person;
+    assert.deepEqual(fields, rows[i]);
     assert.deepEqual(generator.person(4000 + i), person);
   });
   const text = new TextDecoder().decode(generator.write(1, { start: 4000, format: "text" }));

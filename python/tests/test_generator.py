@@ -18,6 +18,7 @@ import varnex
 
 FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
           "phone", "email", "birth_date", "birth_date_us"]
+ALL_FIELDS = FIELDS + ["title", "username", "password", "ssn", "phone_e164", "uuid"]
 
 
 def golden_lists():
@@ -51,13 +52,14 @@ def test_people_are_the_csv_rows(options):
     generator = varnex.Generator(golden_lists(), seed=2**63 + 5, **options)
     start = 2**63 - 40
     rows = list(csv.DictReader(io.StringIO(
-        generator.write(None, 60, start=start).decode("utf-8"), newline="")))
+        generator.write(None, 60, start=start, fields="all").decode("utf-8"), newline="")))
     people = list(generator.people(60, start=start))
     assert len(people) == 60
     for row, person in zip(rows, people):
-        as_text = {f: str(getattr(person, f)) for f in FIELDS}
+        as_text = {f: str(getattr(person, f)) for f in ALL_FIELDS}
         assert as_text == row
         assert person == generator.person(person.id - 1)
+        assert len(person) == len(FIELDS) + 1  # as a tuple: the default columns and the text
     # A text part after the first carries the break before its first identity.
     text = generator.write(None, 1, start=start, format="text").decode("utf-8")
     assert text == "\r\n\r\n" + people[0].text
@@ -86,6 +88,10 @@ def test_to_pandas_types_and_values():
     as_text["birth_date"] = frame["birth_date"].dt.strftime("%Y-%m-%d")
     pandas.testing.assert_frame_equal(as_text, expected, check_dtype=False)
     assert list(generator.to_pandas(0).columns) == FIELDS
+    every = generator.to_pandas(100, fields="all")
+    assert list(every.columns) == ALL_FIELDS
+    assert isinstance(every["title"].dtype, pandas.CategoricalDtype)
+    assert set(every["title"]) == {"Mr.", "Ms."}
 
 
 def test_a_person_is_immutable_and_id_is_one_more_than_i():

@@ -104,7 +104,7 @@ class Generator:
 
     def to_pandas(self, n: int, start: int = 0,
                   fields: Optional[Union[str, Sequence[str]]] = None) -> Any:
-        """A pandas DataFrame: id int64, birth_date datetime64, sex categorical."""
+        """A pandas DataFrame: id int64, birth_date datetime64, sex and title categorical."""
         try:
             import pandas
         except ImportError as e:
@@ -117,6 +117,9 @@ class Generator:
         if "sex" in columns:
             columns["sex"] = pandas.Categorical.from_codes(
                 columns["sex"].astype("int8"), categories=["female", "male"])
+        for name in _varnex.FEW_VALUED_FIELDS:
+            if name in columns:
+                columns[name] = pandas.Categorical(columns[name])
         return pandas.DataFrame(columns, columns=list(columns), copy=False)
 
     def write(self, target: Union[str, bytes, "os.PathLike[str]", IO[bytes], None], n: int,

@@ -14,12 +14,19 @@ class Person(Tuple[Any, ...]):
     birth_date: datetime.date
     birth_date_us: str
     text: str
+    title: str
+    username: str
+    password: str
+    ssn: str
+    phone_e164: str
+    uuid: str
 
 class WordListError(ValueError):
     file: str
     line: Optional[int]
 
 LIST_NAMES: Tuple[str, ...]
+FEW_VALUED_FIELDS: Tuple[str, ...]
 
 def folder_holds_word_lists(folder: str) -> bool: ...
 def check_range(start: int, count: int) -> None: ...
