@@ -14,24 +14,26 @@ const { createGenerator } = await import(`${process.env.VARNEX_PACKAGE}/index.js
 const areaCodes = (await readFile(new URL("../../wordlists/areas.txt", import.meta.url), "latin1"))
   .split("\r\n");
 
-function phones(options) {
+function people(options) {
   return createGenerator({ seed: 2026, ...options }).then((generator) =>
-    Array.from(generator.people(30_000), (person) => person.phone));
+    [...generator.people(30_000)]);
 }
 
 test("every fictional phone of the shipped lists is valid, in every area code", async () => {
   const seen = new Set();
-  for (const phone of await phones({ fictionalPhones: true })) {
+  for (const { phone, phoneE164 } of await people({ fictionalPhones: true })) {
     const number = parsePhoneNumber(phone, "US");
     assert.ok(number.isValid(), `${phone} is not a valid number`);
     assert.equal(number.nationalNumber, phone.replace(/\D/g, ""));
+    assert.equal(parsePhoneNumber(phoneE164).number, number.number, "phone_e164 is the phone");
+    assert.equal(phoneE164, number.number);
     seen.add(phone.slice(0, 5));
   }
   assert.equal(seen.size, areaCodes.length, "30,000 people reach every area code");
 });
 
 test("most default phones of the shipped lists are valid", async () => {
-  const all = await phones({});
+  const all = (await people({})).map((person) => person.phone);
   const valid = all.filter((phone) => parsePhoneNumber(phone, "US").isValid()).length;
   const share = valid / all.length;
   assert.ok(share > 0.85 && share < 0.92, `${(100 * share).toFixed(1)}% valid`);
