@@ -20,9 +20,13 @@ constexpr const char* kDescription =
     "word lists and with the same generator as the Varnex window. A seed repeats a run\n"
     "exactly, whatever the number of threads.";
 
-constexpr const char* kFooter = R"(Fields (columns of csv, tsv, jsonl, json and sql):
+constexpr const char* kFooter = R"(Fields (columns of csv, tsv, jsonl, json and sql; --fields all for every one):
   id (1, 2, ...: the key), sex, first_name, last_name, street_address, city,
-  area_code, phone, email, birth_date (1969-03-07), birth_date_us (3/7/69)
+  area_code, phone, email, birth_date (1969-03-07), birth_date_us (3/7/69): the default;
+  title (Mr. or Ms.), username (the e-mail's before the @), password, age (on --as-of),
+  ssn (9XX-GG-SSSS, a form no one's number has), phone_e164 (+12175550142),
+  uuid (version 4), card_brand, card_number (a test card's), card_expiry (MM/YY, after
+  --as-of), card_cvv
 
 SQL: one transaction that creates the table if it is missing and fills it.
   Without --dialect, standard SQL that PostgreSQL and SQLite read.
@@ -84,6 +88,8 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   std::string threads;
   bool showProgress = false;
   bool progressOff = false;
+  std::string asOf;
+  std::string ages;
 
   app.add_option("-n,--count", count, "People to make (default 10)")->type_name("N");
   app.add_option("--start", start,
@@ -110,6 +116,14 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                "Telephone numbers 555-0100 to 555-0199, set aside\nfor fiction");
   app.add_flag("--unique-emails", uniqueEmails,
                "Every e-mail address of a run different, by a\nnumber after the name");
+  app.add_option("--as-of", asOf,
+                 "The day ages and card expiries are reckoned from,\n"
+                 "YYYY-MM-DD (default: today, in UTC)")
+      ->type_name("DATE");
+  app.add_option("--ages", ages,
+                 "Birth dates over the whole year, so that every age\n"
+                 "on that day is from MIN to MAX, as 18-65")
+      ->type_name("MIN-MAX");
   app.add_option("--table", table,
                  "sql: the table to fill, NAME or SCHEMA.NAME\n(default identities)")
       ->type_name("NAME");
@@ -174,6 +188,12 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
     settings.sex = ParseSex(sex); // the parser took only the three names
     CheckRange(settings.start, settings.count);
     settings.format = ResolveFormat(request);
+    if (app.count("--as-of") > 0) {
+      settings.style.asOf = ParseCivilDate(asOf, "as-of");
+    }
+    if (app.count("--ages") > 0) {
+      settings.style.ages = ParseAges(ages, "ages");
+    }
   } catch (const EOptionError& e) {
     // The engine names an option as a word; the command line names its flag.
     const std::string flag = e.Option() == "header" ? "--no-header" : "--" + e.Option();

@@ -12,7 +12,7 @@ namespace {
 using enum FieldType;
 
 // In the order of Column.
-constexpr std::array<FieldInfo, 17> kFields = {{
+constexpr std::array<FieldInfo, 22> kFields = {{
     {"id", "id", Integer, false, AppendId},
     {"sex", "sex", Text, true, AppendSex},
     {"first_name", "firstName", Text, false, AppendFirstName},
@@ -27,9 +27,14 @@ constexpr std::array<FieldInfo, 17> kFields = {{
     {"title", "title", Text, true, AppendTitle},
     {"username", "username", Text, false, AppendUsername},
     {"password", "password", Text, false, AppendPassword},
+    {"age", "age", Integer, false, AppendAge},
     {"ssn", "ssn", Text, false, AppendSsn},
     {"phone_e164", "phoneE164", Text, false, AppendPhoneE164},
     {"uuid", "uuid", Uuid, false, AppendUuid},
+    {"card_brand", "cardBrand", Text, true, AppendCardBrand},
+    {"card_number", "cardNumber", Text, false, AppendCardNumber},
+    {"card_expiry", "cardExpiry", Text, false, AppendCardExpiry},
+    {"card_cvv", "cardCvv", Text, false, AppendCardCvv},
 }};
 
 constexpr std::size_t kDefaultCount = 11;

@@ -25,9 +25,14 @@ enum class Column {
   Title,
   Username,
   Password,
+  Age,
   Ssn,
   PhoneE164,
   Uuid,
+  CardBrand,
+  CardNumber,
+  CardExpiry,
+  CardCvv,
 };
 
 // What a field's values are, for the formats and front ends that type them.

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "engine/CivilDate.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+// Ages in whole years, youngest to oldest.
+struct AgeRange {
+  std::int32_t youngest = 0;
+  std::int32_t oldest = 0;
+};
+
 // How a run writes its records beyond the window's text: telephone numbers in the range set
-// aside for fiction, and e-mail addresses made unique by a number from the identity's index.
+// aside for fiction, e-mail addresses made unique by a number from the identity's index, the
+// day that ages and card expiries are reckoned from, and birth dates drawn so that every age
+// falls in a range (otherwise they follow the window's rule).
 struct RecordStyle {
   bool fictionalPhones = false;
   bool uniqueEmails = false;
+  CivilDate asOf = TodayUtc();
+  std::optional<AgeRange> ages = std::nullopt;
 };
 
 // The parts of one identity as the generator hands them out; the word-list parts point into
@@ -32,7 +45,7 @@ struct Record {
   std::string_view extension;
   std::int32_t month = 0;
   std::int32_t day = 0;
-  std::int32_t year = 0;
+  std::int32_t year = 0; // four digits
 
   void Name(std::string_view first, std::string_view last) {
     firstName = first;
@@ -58,6 +71,6 @@ struct Record {
   void BirthDate(std::int32_t m, std::int32_t d, std::int32_t yy) {
     month = m;
     day = d;
-    year = yy;
+    year = 1900 + yy;
   }
 };

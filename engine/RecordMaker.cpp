@@ -1,7 +1,28 @@
 #include "engine/RecordMaker.h"
 
+#include "engine/FieldRandom.h"
+
+#include <algorithm>
+
 bool MixedIdentityIsMale(std::uint64_t identitySeed) {
   return (SplitMix64Mix(identitySeed) >> 63u) == 0;
+}
+
+RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
+                         RecordStyle style)
+    : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
+      style_(style) {
+  if (style.ages) {
+    // The reference day, the given number of years before it (28 February for a 29th in a
+    // year without one).
+    const auto yearsBefore = [&](std::int32_t years) {
+      const CivilDate& on = style.asOf;
+      const std::int32_t year = on.year - years;
+      return DaysFromCivil({year, on.month, std::min(on.day, DaysInMonth(year, on.month))});
+    };
+    firstBirthDay_ = yearsBefore(style.ages->oldest + 1) + 1;
+    birthDays_ = static_cast<std::int32_t>(yearsBefore(style.ages->youngest) - firstBirthDay_ + 1);
+  }
 }
 
 void RecordMaker::Make(std::uint64_t index, Record& record) {
@@ -12,4 +33,11 @@ void RecordMaker::Make(std::uint64_t index, Record& record) {
   record.male = sex_ == Sex::Male || (sex_ == Sex::Mixed && MixedIdentityIsMale(seed));
   random_.Seed(seed);
   ComposeIdentity(record.male ? male_ : female_, random_, utf8_, record);
+  if (style_.ages) { // the window's birth date gives way to one of its own draws
+    Pcg32Random birth = FieldRandom(record, kBirthDateKey);
+    const CivilDate date = CivilFromDays(firstBirthDay_ + birth.Draw(birthDays_));
+    record.year = date.year;
+    record.month = date.month;
+    record.day = date.day;
+  }
 }

@@ -20,13 +20,15 @@ bool MixedIdentityIsMale(std::uint64_t identitySeed);
 class RecordMaker {
 public:
   RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
-              RecordStyle style = {})
-      : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
-        style_(style) {}
+              RecordStyle style = {});
 
   void Make(std::uint64_t index, Record& record);
 
 private:
+  // With an age range: the days since 1970 of the earliest birth date that gives an age in it on
+  // the reference date, and how many days from there do.
+  std::int64_t firstBirthDay_ = 0;
+  std::int32_t birthDays_ = 0;
   IdentityLists male_;
   IdentityLists female_;
   std::uint64_t runSeed_;

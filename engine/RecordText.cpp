@@ -1,6 +1,6 @@
 #include "engine/RecordText.h"
 
-#include "classlib/core/Random.h"
+#include "engine/FieldRandom.h"
 
 #include <charconv>
 
@@ -92,12 +92,36 @@ void AppendMailbox(const Record& r, RecordBuffer& out) {
   }
 }
 
-// The draws of one field beyond the window's: a generator seeded from the identity's seed and
-// the field's own key, so that no field moves another's values or the window's twelve draws.
-Pcg32Random FieldRandom(const Record& r, std::uint64_t key) {
-  Pcg32Random random;
-  random.Seed(SplitMix64Mix(r.seed ^ key));
-  return random;
+// Cards whose numbers payment processors publish for tests (Stripe's documentation among
+// them): they pass the Luhn check and are no one's card.
+struct TestCard {
+  std::string_view brand;
+  std::string_view number;
+};
+constexpr TestCard kTestCards[] = {
+    {"Visa", "4242424242424242"},          {"Visa", "4000056655665556"},
+    {"Visa", "4012888888881881"},          {"Mastercard", "5555555555554444"},
+    {"Mastercard", "2223003122003222"},    {"Mastercard", "5105105105105100"},
+    {"Mastercard", "5200828282828210"},    {"American Express", "378282246310005"},
+    {"American Express", "371449635398431"}, {"Discover", "6011111111111117"},
+    {"Discover", "6011000990139424"},      {"Diners Club", "3056930009020004"},
+    {"Diners Club", "36227206271667"},     {"JCB", "3566002020360505"},
+    {"UnionPay", "6200000000000005"},
+};
+
+// A person's card: which test card, how many months past the reference month it expires (1 to
+// 60), and its security code, drawn in that order by every card field alike.
+struct CardDraws {
+  const TestCard* card;
+  std::int32_t monthsAhead;
+  std::int32_t code;
+};
+CardDraws DrawCard(const Record& r) {
+  Pcg32Random random = FieldRandom(r, kCardKey);
+  const TestCard& card = kTestCards[random.Draw(static_cast<std::int32_t>(std::size(kTestCards)))];
+  const std::int32_t monthsAhead = 1 + random.Draw(60);
+  const std::int32_t code = random.Draw(card.brand == "American Express" ? 10000 : 1000);
+  return {&card, monthsAhead, code};
 }
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -145,8 +169,7 @@ void AppendEmail(const Record& r, RecordBuffer& out) {
 }
 
 void AppendIsoDate(const Record& r, RecordBuffer& out) {
-  out += "19";
-  AppendTwoDigits(r.year, out);
+  AppendNumber(r.year, out);
   out += '-';
   AppendTwoDigits(r.month, out);
   out += '-';
@@ -158,7 +181,7 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
   out += '/';
   AppendNumber(r.day, out);
   out += '/';
-  AppendNumber(r.year, out);
+  AppendTwoDigits(r.year % 100, out);
 }
 
 void AppendTitle(const Record& r, RecordBuffer& out) { out += r.male ? "Mr." : "Ms."; }
@@ -171,7 +194,7 @@ void AppendPassword(const Record& r, RecordBuffer& out) {
                                                  kPasswordSymbols};
   static const std::string kAll = std::string(kPasswordUpper) + kPasswordLower +
                                   kPasswordDigits + kPasswordSymbols;
-  Pcg32Random random = FieldRandom(r, 0x70617373776f7264ULL); // "password"
+  Pcg32Random random = FieldRandom(r, kPasswordKey);
   char password[16];
   const std::int32_t length = 12 + random.Draw(5);
   for (std::int32_t i = 0; i < length; ++i) {
@@ -193,7 +216,7 @@ void AppendSsn(const Record& r, RecordBuffer& out) {
                                              23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
                                              34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
                                              45, 46, 47, 48, 49, 66, 67, 68, 69, 89};
-  Pcg32Random random = FieldRandom(r, 0x73736e0000000000ULL); // "ssn"
+  Pcg32Random random = FieldRandom(r, kSsnKey);
   out += '9';
   AppendTwoDigits(random.Draw(100), out);
   out += '-';
@@ -221,7 +244,7 @@ void AppendPhoneE164(const Record& r, RecordBuffer& out) {
 
 // A version 4 UUID (RFC 9562): 122 drawn bits, the version and the variant.
 void AppendUuid(const Record& r, RecordBuffer& out) {
-  Pcg32Random random = FieldRandom(r, 0x7575696400000000ULL); // "uuid"
+  Pcg32Random random = FieldRandom(r, kUuidKey);
   std::uint32_t words[4];
   for (std::uint32_t& word : words) {
     word = random.Next();
@@ -237,6 +260,29 @@ void AppendUuid(const Record& r, RecordBuffer& out) {
     text[at++] = kHex[(words[nibble / 8] >> (28 - 4 * (nibble % 8))) & 15u];
   }
   out += std::string_view(text, sizeof text);
+}
+
+void AppendAge(const Record& r, RecordBuffer& out) {
+  AppendNumber(AgeOn({r.year, r.month, r.day}, r.style.asOf), out);
+}
+
+void AppendCardBrand(const Record& r, RecordBuffer& out) { out += DrawCard(r).card->brand; }
+
+void AppendCardNumber(const Record& r, RecordBuffer& out) { out += DrawCard(r).card->number; }
+
+// MM/YY, 1 to 60 months after the reference date's month: always after the reference date.
+void AppendCardExpiry(const Record& r, RecordBuffer& out) {
+  const std::int32_t months = r.style.asOf.year * 12 + r.style.asOf.month - 1 + DrawCard(r).monthsAhead;
+  AppendTwoDigits(months % 12 + 1, out);
+  out += '/';
+  AppendTwoDigits(months / 12 % 100, out);
+}
+
+// Four digits for American Express, three for the others.
+void AppendCardCvv(const Record& r, RecordBuffer& out) {
+  const CardDraws draws = DrawCard(r);
+  AppendDigits(static_cast<std::uint64_t>(draws.code),
+               draws.card->brand == "American Express" ? 4 : 3, out);
 }
 
 void AppendWindowText(const Record& r, RecordBuffer& out) {

@@ -22,6 +22,11 @@ void AppendPassword(const Record& record, RecordBuffer& out);
 void AppendSsn(const Record& record, RecordBuffer& out);
 void AppendPhoneE164(const Record& record, RecordBuffer& out);
 void AppendUuid(const Record& record, RecordBuffer& out);
+void AppendAge(const Record& record, RecordBuffer& out);
+void AppendCardBrand(const Record& record, RecordBuffer& out);
+void AppendCardNumber(const Record& record, RecordBuffer& out);
+void AppendCardExpiry(const Record& record, RecordBuffer& out);
+void AppendCardCvv(const Record& record, RecordBuffer& out);
 
 // The characters of passwords: each has at least one of every group.
 inline constexpr char kPasswordUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -2,8 +2,15 @@
 
 #include "engine/OptionError.h"
 
+#include <charconv>
 #include <limits>
 #include <vector>
+
+namespace {
+
+constexpr std::int32_t kOldest = 150;
+
+} // namespace
 
 std::string FormatNames(bool (*has)(const FormatInfo&)) {
   std::vector<std::string> names;
@@ -75,6 +82,28 @@ FormatOptions ResolveFormat(const FormatRequest& request) {
   options.header = request.header;
   options.inserts = request.inserts;
   return options;
+}
+
+void CheckAges(const AgeRange& ages, const std::string& option) {
+  if (ages.youngest < 0 || ages.oldest > kOldest || ages.youngest > ages.oldest) {
+    throw EOptionError(option, "give the youngest and the oldest age, from 0 to " +
+                                   std::to_string(kOldest) + ", the youngest first");
+  }
+}
+
+AgeRange ParseAges(std::string_view text, const std::string& option) {
+  const std::size_t dash = text.find('-');
+  AgeRange ages{-1, -1};
+  const auto number = [](std::string_view digits, std::int32_t& value) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+  };
+  if (dash == std::string_view::npos || !number(text.substr(0, dash), ages.youngest) ||
+      !number(text.substr(dash + 1), ages.oldest)) {
+    throw EOptionError(option, "'" + std::string(text) + "' is not MIN-MAX, as 18-65");
+  }
+  CheckAges(ages, option);
+  return ages;
 }
 
 void CheckRange(std::uint64_t start, std::uint64_t count) {

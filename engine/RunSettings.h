@@ -39,6 +39,11 @@ struct FormatRequest {
 // table name, and for an option the format has no use for.
 FormatOptions ResolveFormat(const FormatRequest& request);
 
+// Ages from youngest to oldest, 0 to 150; raises EOptionError(option) otherwise.
+void CheckAges(const AgeRange& ages, const std::string& option);
+// MIN-MAX, as "18-65", checked as CheckAges does.
+AgeRange ParseAges(std::string_view text, const std::string& option);
+
 // Raises EOptionError("start") when the run's ids would pass 2^64 - 1.
 void CheckRange(std::uint64_t start, std::uint64_t count);
 

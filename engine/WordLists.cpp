@@ -135,6 +135,11 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   column(Column::Ssn) = fixed("0123456789-", 11);
   column(Column::PhoneE164) = fixed("+0123456789", static_cast<std::size_t>(areaCodes_.bytes.longestBytes) + 9);
   column(Column::Uuid) = fixed("0123456789abcdef-", 36);
+  column(Column::Age) = fixed("0123456789", 3);
+  column(Column::CardBrand) = fixed("VisaMastercardAmerican ExpressDiscoverDiners ClubJCBUnionPay", 16);
+  column(Column::CardNumber) = fixed("0123456789", 16);
+  column(Column::CardExpiry) = fixed("0123456789/", 5);
+  column(Column::CardCvv) = fixed("0123456789", 4);
   // Parts joined into one value are not loader words on their own.
   for (const Column c : {Column::StreetAddress, Column::Phone, Column::Email}) {
     column(c).nonText = false;

@@ -103,13 +103,21 @@ private:
 
 class Generator {
 public:
+  // asOf: "" for today; youngest and oldest: -1 for the window's birth dates.
   val Start(const Lists& lists, const std::string& seed, const std::string& sex, bool uniqueEmails,
-            bool fictionalPhones) {
+            bool fictionalPhones, const std::string& asOf, int youngest, int oldest) {
     return Guarded([&] {
       files_ = lists.Files();
       seed_ = Whole(seed);
       sex_ = ParseSex(sex);
       style_ = RecordStyle{fictionalPhones, uniqueEmails};
+      if (!asOf.empty()) {
+        style_.asOf = ParseCivilDate(asOf, "asOf");
+      }
+      if (youngest != -1 || oldest != -1) {
+        style_.ages = AgeRange{youngest, oldest};
+        CheckAges(*style_.ages, "ages");
+      }
       WordLists(files_, sex_, FormatKind::Text); // what no format can use fails here
       return val::undefined();
     });
@@ -155,6 +163,7 @@ public:
   std::uint64_t Seed() const { return seed_; }
   Sex GetSex() const { return sex_; }
   RecordStyle Style() const { return style_; }
+  std::string AsOf() const { return CivilDateText(style_.asOf); }
 
 private:
   ListFiles files_;
@@ -263,7 +272,8 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
   emscripten::class_<Generator>("Generator")
       .constructor<>()
       .function("start", &Generator::Start)
-      .function("people", &Generator::People);
+      .function("people", &Generator::People)
+      .function("asOf", &Generator::AsOf);
   emscripten::class_<Run>("Run")
       .constructor<>()
       .function("open", &Run::Open)

@@ -21,8 +21,13 @@ export type Field =
   | "username"
   | "password"
   | "ssn"
+  | "age"
   | "phone_e164"
-  | "uuid";
+  | "uuid"
+  | "card_brand"
+  | "card_number"
+  | "card_expiry"
+  | "card_cvv";
 
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
@@ -63,6 +68,12 @@ export interface GeneratorOptions {
   uniqueEmails?: boolean;
   /** Telephone numbers in the range set aside for fiction, 555-0100 to 555-0199. */
   fictionalPhones?: boolean;
+  /** The day ages and card expiries are reckoned from: "YYYY-MM-DD" or a Date (its day in
+   * UTC); today in UTC when absent. */
+  asOf?: string | Date;
+  /** [youngest, oldest]: birth dates drawn so that every age on asOf is in the range; the
+   * window's birth dates when absent. */
+  ages?: readonly [number, number];
 }
 
 export interface Person {
@@ -91,8 +102,18 @@ export interface Person {
   ssn: string;
   /** The phone in E.164: "+1" and ten digits. */
   phoneE164: string;
+  /** Whole years on asOf. */
+  age: number;
   /** A version 4 UUID. */
   uuid: string;
+  /** "Visa", "Mastercard", "American Express", "Discover", "Diners Club", "JCB" or "UnionPay". */
+  cardBrand: string;
+  /** A test card number that payment processors publish: it passes the Luhn check. */
+  cardNumber: string;
+  /** "MM/YY", after asOf. */
+  cardExpiry: string;
+  /** Four digits for American Express, three otherwise. */
+  cardCvv: string;
   /** The seven lines the window shows, CR LF between them. */
   text: string;
 }
@@ -123,6 +144,8 @@ export class Generator {
   private constructor();
   /** The seed in use. */
   readonly seed: bigint;
+  /** The day ages and card expiries are reckoned from, "YYYY-MM-DD". */
+  readonly asOf: string;
   /** Person i, from 0; its id is i + 1. */
   person(i: Whole): Person;
   /** People start to start + n - 1, made as they are taken. Their ids must be safe integers. */

@@ -75,6 +75,23 @@ function text(option, value) {
   return value;
 }
 
+// "YYYY-MM-DD" (the engine checks it) from a string or a Date's day in UTC; "" for none.
+function day(option, value) {
+  if (value === undefined || value === null) return "";
+  if (value instanceof Date && !Number.isNaN(value.getTime())) return value.toISOString().slice(0, 10);
+  if (typeof value !== "string") fail(option, `"YYYY-MM-DD" or a Date, not ${String(value)}`);
+  return value;
+}
+
+// [youngest, oldest] as two whole numbers (the engine checks the range); [-1, -1] for none.
+function ageRange(option, value) {
+  if (value === undefined || value === null) return [-1, -1];
+  if (!Array.isArray(value) || value.length !== 2 || !value.every((age) => Number.isSafeInteger(age))) {
+    fail(option, "[youngest, oldest], two whole numbers");
+  }
+  return [Math.max(-2, Math.min(value[0], 1000)), Math.max(-2, Math.min(value[1], 1000))];
+}
+
 async function freshSeed() {
   // Node 18 keeps Web Crypto in its crypto module; later Nodes and browsers have it global.
   const webCrypto = globalThis.crypto ?? (await import("node:crypto")).webcrypto;
@@ -218,6 +235,11 @@ export class Generator {
     return this.#seed;
   }
 
+  /** The day ages and card expiries are reckoned from, "YYYY-MM-DD" (given, or today in UTC). */
+  get asOf() {
+    return this.#core.asOf();
+  }
+
   /** Person i of the run, from 0; its id is i + 1. */
   person(i) {
     const index = whole("i", i, BigInt(Number.MAX_SAFE_INTEGER) - 1n);
@@ -342,7 +364,8 @@ export class Generator {
 
 /** A generator over lists (the shipped ones when absent) with a seed (a fresh one when absent). */
 export async function createGenerator(options = {}) {
-  const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false } = options;
+  const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false, asOf, ages } =
+    options;
   const module = await loadEngine();
   const chosen = lists ?? (await shippedLists());
   if (!coreOfLists.has(chosen)) fail("lists", "a Lists from loadLists()");
@@ -350,7 +373,8 @@ export async function createGenerator(options = {}) {
   const core = new module.Generator();
   try {
     checked(core.start(coreOfLists.get(chosen), runSeed.toString(), text("sex", sex) ?? "mixed",
-      flag("uniqueEmails", uniqueEmails), flag("fictionalPhones", fictionalPhones)));
+      flag("uniqueEmails", uniqueEmails), flag("fictionalPhones", fictionalPhones),
+      day("asOf", asOf), ...ageRange("ages", ages)));
   } catch (error) {
     core.delete();
     throw error;

@@ -88,13 +88,22 @@ struct Lists {
 class Generator {
 public:
   Generator(const Lists& lists, std::uint64_t seed, const std::string& sex, bool uniqueEmails,
-            bool fictionalPhones)
+            bool fictionalPhones, const std::optional<std::string>& asOf,
+            const std::optional<std::pair<std::int32_t, std::int32_t>>& ages)
       : files_(lists.files), seed_(seed), sex_(ParseSex(sex)),
         style_{fictionalPhones, uniqueEmails} {
+    if (asOf) {
+      style_.asOf = ParseCivilDate(*asOf, "as_of");
+    }
+    if (ages) {
+      style_.ages = AgeRange{ages->first, ages->second};
+      CheckAges(*style_.ages, "ages");
+    }
     WordLists(files_, sex_, FormatKind::Text); // what no format can use fails here
   }
 
   std::uint64_t Seed() const { return seed_; }
+  std::string AsOf() const { return CivilDateText(style_.asOf); }
 
   py::object Person(std::uint64_t index) {
     Record record;
@@ -318,10 +327,13 @@ PYBIND11_MODULE(_varnex, module) {
       .def_readwrite("inserts", &FormatRequest::inserts);
 
   py::class_<Generator>(module, "Generator")
-      .def(py::init<const Lists&, std::uint64_t, const std::string&, bool, bool>(),
+      .def(py::init<const Lists&, std::uint64_t, const std::string&, bool, bool,
+                    const std::optional<std::string>&,
+                    const std::optional<std::pair<std::int32_t, std::int32_t>>&>(),
            py::arg("lists"), py::arg("seed"), py::arg("sex"), py::arg("unique_emails"),
-           py::arg("fictional_phones"))
+           py::arg("fictional_phones"), py::arg("as_of"), py::arg("ages"))
       .def_property_readonly("seed", &Generator::Seed)
+      .def_property_readonly("as_of", &Generator::AsOf)
       .def("person", &Generator::Person, py::arg("index"))
       .def("people", &Generator::People, py::arg("start"), py::arg("count"))
       .def("columns", &Generator::Columns, py::arg("start"), py::arg("count"),

@@ -91,14 +91,7 @@ PyObject* PersonObjects::Text(Column column, const Record& record) {
 }
 
 std::int64_t PersonObjects::BirthDays(const Record& record) {
-  // Days from the civil date, for the proleptic Gregorian calendar (years 1965 to 1984 here).
-  const std::int64_t year = 1900 + record.year - (record.month <= 2 ? 1 : 0);
-  const std::int64_t era = year / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t month = record.month;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + record.day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  return DaysFromCivil({record.year, record.month, record.day});
 }
 
 PyObject* PersonObjects::Value(Column column, const Record& record) {
@@ -107,7 +100,7 @@ PyObject* PersonObjects::Value(Column column, const Record& record) {
   }
   switch (FieldOf(column).type) {
   case FieldType::Date:
-    return PyDate_FromDate(1900 + record.year, record.month, record.day);
+    return PyDate_FromDate(record.year, record.month, record.day);
   case FieldType::Integer: {
     buffer_.Clear();
     buffer_.Reserve(room_);

@@ -22,7 +22,8 @@ SERVERS = None
 TIMEOUT = 300
 COLUMNS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
            "phone", "email", "birth_date", "birth_date_us"]
-ALL_COLUMNS = COLUMNS + ["title", "username", "password", "ssn", "phone_e164", "uuid"]
+ALL_COLUMNS = COLUMNS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
+                         "card_brand", "card_number", "card_expiry", "card_cvv"]
 
 # What a loader or a client might read as something other than text.
 PIECES = ["'", '"', "`", "\\", "\\.", "\\N", "NULL", "null", ";", "--", "/*", "*/", "\\!", "$$",
@@ -161,7 +162,8 @@ class MariaDbLoad(Load):
 
     def rows(self, table="identities", columns=COLUMNS):
         out = SERVERS.mariadb.execute("SELECT id, %s FROM %s ORDER BY id" % (
-            ", ".join("hex(%s)" % c for c in columns[1:]), table), self.database)
+            ", ".join("hex(%s)" % (c if c != "age" else "CAST(age AS CHAR)")  # hex(44) is 2C
+                      for c in columns[1:]), table), self.database)
         return [from_hex(line.split("\t")) for line in out.splitlines()]
 
     def types(self):
@@ -278,18 +280,21 @@ class DatabaseTest(unittest.TestCase):
             self.check_every_recipe(lists, seed, 40)
 
     def test_every_field_loads_with_its_type(self):
-        raw = batch("-n", "500", "--seed", "9", "--fields", "all", lists=SHIPPED)
+        raw = batch("-n", "500", "--seed", "9", "--fields", "all", "--as-of", "2026-06-15",
+                    lists=SHIPPED)
         expected = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))[1:]
         text = {"postgresql": "text", "mysql": "varchar", "sqlite": "TEXT"}
-        special = {"postgresql": {"id": "bigint", "birth_date": "date", "uuid": "uuid"},
-                   "mysql": {"id": "bigint", "birth_date": "date", "uuid": "char"},
-                   "sqlite": {"id": "BIGINT", "birth_date": "DATE", "uuid": "TEXT"}}
+        special = {"postgresql": {"id": "bigint", "birth_date": "date", "uuid": "uuid",
+                                  "age": "integer"},
+                   "mysql": {"id": "bigint", "birth_date": "date", "uuid": "char", "age": "int"},
+                   "sqlite": {"id": "BIGINT", "birth_date": "DATE", "uuid": "TEXT",
+                              "age": "INTEGER"}}
         for database, dialect, recipe in [
-                (PostgresLoad, "postgresql", "{batch} --fields all -f sql --dialect postgresql | {psql}"),
-                (PostgresLoad, "postgresql", "{batch} --fields all -f sql --dialect postgresql "
+                (PostgresLoad, "postgresql", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect postgresql | {psql}"),
+                (PostgresLoad, "postgresql", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect postgresql "
                                              "--inserts | {psql}"),
-                (MariaDbLoad, "mysql", "{batch} --fields all -f sql --dialect mysql | {mariadb}"),
-                (SqliteLoad, "sqlite", "{batch} --fields all -f sql --dialect sqlite | sqlite3 {db}")]:
+                (MariaDbLoad, "mysql", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect mysql | {mariadb}"),
+                (SqliteLoad, "sqlite", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect sqlite | sqlite3 {db}")]:
             with self.subTest(recipe=recipe):
                 load = database(tempfile.mkdtemp(dir=self.work), SHIPPED, 9, 500)
                 code, printed = load.run(recipe)

@@ -2,6 +2,7 @@
 judged by real consumers: Python's csv, json and uuid, python-stdnum for Social Security and
 taxpayer numbers. Usage: fields_test.py PROGRAM WORDLISTS [unittest args]."""
 import csv
+import datetime
 import io
 import json
 import re
@@ -17,6 +18,23 @@ LISTS = None
 TIMEOUT = 300
 # The groups the IRS gives 9XX numbers as ITINs (50-65, 70-88, 90-92, 94-99) and ATINs (93).
 TAXPAYER_GROUPS = set(range(50, 66)) | set(range(70, 89)) | set(range(90, 100))
+# Test cards as payment processors publish them (Stripe's documentation): brand and number.
+PUBLISHED_CARDS = {
+    "4242424242424242": "Visa", "4000056655665556": "Visa", "4012888888881881": "Visa",
+    "5555555555554444": "Mastercard", "2223003122003222": "Mastercard",
+    "5105105105105100": "Mastercard", "5200828282828210": "Mastercard",
+    "378282246310005": "American Express", "371449635398431": "American Express",
+    "6011111111111117": "Discover", "6011000990139424": "Discover",
+    "3056930009020004": "Diners Club", "36227206271667": "Diners Club",
+    "3566002020360505": "JCB", "6200000000000005": "UnionPay",
+}
+
+
+def luhn_valid(number):
+    total = 0
+    for i, digit in enumerate(int(d) for d in reversed(number)):
+        total += digit if i % 2 == 0 else (2 * digit if digit < 5 else 2 * digit - 9)
+    return total % 10 == 0
 
 
 def batch(*args):
@@ -54,6 +72,30 @@ class FieldsTest(unittest.TestCase):
             self.assertNotEqual(serial, 0, number)
             seen.add(number)
         self.assertGreater(len(seen), 49000, "the numbers are drawn, not few")
+
+    def test_cards_are_published_test_cards_that_expire_after_the_day(self):
+        brands = set()
+        for row in rows(20000, "--seed", "15", "--as-of", "2026-12-31"):
+            number = row["card_number"]
+            self.assertTrue(luhn_valid(number), number)
+            self.assertEqual(PUBLISHED_CARDS[number], row["card_brand"])
+            self.assertRegex(row["card_cvv"],
+                             r"^\d{4}$" if row["card_brand"] == "American Express" else r"^\d{3}$")
+            month, year = map(int, row["card_expiry"].split("/"))
+            self.assertTrue(1 <= month <= 12, row["card_expiry"])
+            self.assertTrue((2027, 1) <= (2000 + year, month) <= (2031, 12), row["card_expiry"])
+            brands.add(row["card_brand"])
+        self.assertEqual(brands, set(PUBLISHED_CARDS.values()))
+
+    def test_ages_are_whole_years_on_the_day_given(self):
+        on = datetime.date(2028, 2, 29)
+        for args in (["--as-of", on.isoformat()], ["--as-of", on.isoformat(), "--ages", "0-3"]):
+            for row in rows(20000, "--seed", "16", *args):
+                born = datetime.date.fromisoformat(row["birth_date"])
+                age = on.year - born.year - ((on.month, on.day) < (born.month, born.day))
+                self.assertEqual(int(row["age"]), age, row)
+                if "--ages" in args:
+                    self.assertTrue(0 <= age <= 3, row)
 
     def test_uuids_are_version_4_and_distinct_over_a_million(self):
         out = batch("-n", "1000000", "--seed", "13", "--fields", "uuid", "--no-header", "-j", "2")

@@ -16,9 +16,11 @@ def cases():
 def batch_arguments(case):
     args = ["--seed", str(case["seed"]), "-n", str(case["count"]), "-f", case["format"]]
     for key, flag in [("start", "--start"), ("sex", "--sex"), ("dialect", "--dialect"),
-                      ("table", "--table")]:
+                      ("table", "--table"), ("as_of", "--as-of")]:
         if key in case:
             args += [flag, str(case[key])]
+    if "ages" in case:
+        args += ["--ages", "%d-%d" % tuple(case["ages"])]
     if "fields" in case:
         args += ["--fields", ",".join(case["fields"])]
     for key, flag in [("unique_emails", "--unique-emails"), ("fictional_phones",

@@ -26,6 +26,8 @@ export function generatorOptions(testCase) {
     sex: testCase.sex,
     uniqueEmails: testCase.unique_emails ?? false,
     fictionalPhones: testCase.fictional_phones ?? false,
+    asOf: testCase.as_of,
+    ages: testCase.ages,
   };
 }
 

@@ -63,6 +63,24 @@ test("people are the rows of the formats, for the same seed and start", async ()
   assert.match(people[0].birthDate, /^19\d\d-\d\d-\d\d$/);
 });
 
+test("ages are whole years on the day given, in the range asked for", async () => {
+  const lists = await loadLists(await goldenFiles());
+  const generator = await createGenerator({ lists, seed: 3, asOf: "2026-06-15", ages: [18, 65] });
+  assert.equal(generator.asOf, "2026-06-15");
+  const ages = new Set();
+  for (const person of generator.people(5000)) {
+    const [year, month, day] = person.birthDate.split("-").map(Number);
+    const age = 2026 - year - (6 < month || (month === 6 && 15 < day) ? 1 : 0);
+    assert.equal(person.age, age, person.birthDate);
+    ages.add(age);
+  }
+  assert.equal(ages.size, 48, "18 to 65");
+  const fromDate = await createGenerator({ lists, seed: 3, asOf: new Date(Date.UTC(2026, 5, 15, 23)) });
+  assert.equal(fromDate.asOf, "2026-06-15");
+  const today = await createGenerator({ lists, seed: 3 });
+  assert.equal(today.asOf, new Date().toISOString().slice(0, 10));
+});
+
 test("seeds and starts keep all 64 bits, as a bigint, a string or a safe number", async () => {
   const lists = await loadLists(await goldenFiles());
   const largest = 2n ** 64n - 1n;
@@ -86,6 +104,11 @@ test("bad numbers and options are refused with the option named", async () => {
     [() => createGenerator({ seed: "12abc" }), "seed"],
     [() => createGenerator({ seed: 2 ** 60 }), "seed"], // not a safe integer: digits were lost
     [() => createGenerator({ sex: "other" }), "sex"],
+    [() => createGenerator({ asOf: "2026-02-30" }), "asOf"],
+    [() => createGenerator({ asOf: 20260615 }), "asOf"],
+    [() => createGenerator({ ages: [65, 18] }), "ages"],
+    [() => createGenerator({ ages: "18-65" }), "ages"],
+    [() => createGenerator({ ages: [18, 2 ** 40] }), "ages"],
     [() => generator.write(1, { format: "xml" }), "format"],
     [() => generator.write(1, { format: "csv", fields: ["id", "shoe_size"] }), "fields"],
     [() => generator.write(1, { format: "csv", table: "t" }), "table"],

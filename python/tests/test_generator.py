@@ -18,7 +18,8 @@ import varnex
 
 FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
           "phone", "email", "birth_date", "birth_date_us"]
-ALL_FIELDS = FIELDS + ["title", "username", "password", "ssn", "phone_e164", "uuid"]
+ALL_FIELDS = FIELDS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
+                       "card_brand", "card_number", "card_expiry", "card_cvv"]
 
 
 def golden_lists():
@@ -34,7 +35,8 @@ def write_options(case):
 def test_the_golden_runs_give_the_same_bytes(case):
     generator = varnex.Generator(golden_lists(), seed=case["seed"], sex=case.get("sex", "mixed"),
                                  unique_emails=case.get("unique_emails", False),
-                                 fictional_phones=case.get("fictional_phones", False))
+                                 fictional_phones=case.get("fictional_phones", False),
+                                 as_of=case.get("as_of"), ages=case.get("ages"))
     written = generator.write(None, case["count"], threads=2, **write_options(case))
     assert hashlib.sha256(written).hexdigest() == case["sha256"]
 
@@ -90,8 +92,28 @@ def test_to_pandas_types_and_values():
     assert list(generator.to_pandas(0).columns) == FIELDS
     every = generator.to_pandas(100, fields="all")
     assert list(every.columns) == ALL_FIELDS
-    assert isinstance(every["title"].dtype, pandas.CategoricalDtype)
+    for few in ("sex", "title", "card_brand"):
+        assert isinstance(every[few].dtype, pandas.CategoricalDtype), few
     assert set(every["title"]) == {"Mr.", "Ms."}
+    assert str(every["age"].dtype) == "int64"
+
+
+def test_ages_follow_the_birth_dates_on_the_day_given():
+    on = datetime.date(2026, 6, 15)
+    generator = varnex.Generator(golden_lists(), seed=8, as_of=on, ages=(18, 65))
+    assert generator.as_of == on
+    people = list(generator.people(20000))
+    for person in people:
+        born = person.birth_date
+        age = on.year - born.year - ((on.month, on.day) < (born.month, born.day))
+        assert person.age == age and 18 <= age <= 65, person
+        assert person.birth_date_us == "%d/%d/%02d" % (born.month, born.day, born.year % 100)
+        assert person.text.endswith("D.0.B. " + person.birth_date_us)
+    assert {p.age for p in people} == set(range(18, 66))
+    assert {p.birth_date.month for p in people} == set(range(1, 13))  # December too
+    window = varnex.Generator(golden_lists(), seed=8)  # without ages, the window's birth dates
+    assert [p.email for p in window.people(50)] == [p.email for p in people[:50]]
+    assert window.as_of == datetime.datetime.now(datetime.timezone.utc).date()
 
 
 def test_a_person_is_immutable_and_id_is_one_more_than_i():
@@ -121,6 +143,12 @@ def bad(name, content, base=None):
     (lambda g: g.people(2, start=2**64 - 2), ValueError, "start: the start plus the count"),
     (lambda g: g.person(2**64 - 1), ValueError, "i: 18446744073709551615 is not"),
     (lambda g: g.person(-1), ValueError, "i: -1 is not"),
+    (lambda g: varnex.Generator(golden_lists(), as_of="2026-02-29"), ValueError,
+     "as_of: '2026-02-29' is not a day written YYYY-MM-DD"),
+    (lambda g: varnex.Generator(golden_lists(), as_of=20260615), TypeError, "as_of: a datetime"),
+    (lambda g: varnex.Generator(golden_lists(), ages=(65, 18)), ValueError,
+     "ages: give the youngest and the oldest age, from 0 to 150"),
+    (lambda g: varnex.Generator(golden_lists(), ages="18-65"), TypeError, "ages: (youngest"),
     (lambda g: g.write(None, 5, threads=0), ValueError, "threads: give 1 to 1024"),
     (lambda g: g.write(42, 5), TypeError, "target: a path, a binary file object or None"),
 ])

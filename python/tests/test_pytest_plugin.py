@@ -1,6 +1,7 @@
 """The plugin on a small test suite, run by pytester in a process of its own as pytest would
 run it: each test sees the same people whatever ran before it, and a failure shows the seed
 that brings them back."""
+import datetime
 import json
 import os
 import re
@@ -12,8 +13,10 @@ import json, os
 import pytest
 
 def record(name, varnex):
+    person = varnex.person(0)
     with open(os.environ["SEEN"], "a") as f:
-        f.write(json.dumps([name, varnex.seed, varnex.person(0).email]) + "\\n")
+        f.write(json.dumps([name, varnex.seed, [person.email, person.age, person.card_expiry]])
+                + "\\n")
 
 def test_a(varnex):
     record("a", varnex)
@@ -28,11 +31,12 @@ def test_c(varnex, n):
 
 
 def seen(pytester, monkeypatch, *args):
-    """Runs the suite; what each test saw: its generator's seed and its first person's e-mail."""
+    """Runs the suite; what each test saw: its generator's seed and its first person's e-mail,
+    age and card expiry."""
     log = pytester.path / ("seen-%d.jsonl" % len(list(pytester.path.glob("seen-*"))))
     monkeypatch.setenv("SEEN", str(log))
     result = pytester.runpytest_subprocess(*args)
-    return result, {name: (seed, email) for name, seed, email in
+    return result, {name: (seed, tuple(person)) for name, seed, person in
                     map(json.loads, log.read_text().splitlines())}
 
 
@@ -48,28 +52,38 @@ def test_each_test_sees_the_same_people_in_any_order(pytester, monkeypatch):
     assert len({seed for seed, _ in first.values()}) == 4  # each test its own generator
     _, other = seen(pytester, monkeypatch, "--varnex-seed", "78")
     assert other["a"] != first["a"]
+    _, then = seen(pytester, monkeypatch, "--varnex-seed", "77", "--varnex-as-of", "2000-01-01")
+    _, later = seen(pytester, monkeypatch, "--varnex-seed", "77", "--varnex-as-of", "2030-01-01")
+    assert then["a"][1][0] == later["a"][1][0]  # the same person
+    assert later["a"][1][1] - then["a"][1][1] == 30  # thirty years older
 
 
 def test_the_header_and_a_failure_show_the_session_seed(pytester):
     pytester.makepyfile(test_fails="def test_x(varnex):\n    assert varnex.person(0).id == 2\n")
     result = pytester.runpytest_subprocess()
-    header = re.search(r"^varnex seed: (\d+)$", result.stdout.str(), re.M)
+    header = re.search(r"^varnex seed: (\d+)\nvarnex as of: (\d{4}-\d\d-\d\d)$",
+                       result.stdout.str(), re.M)
     assert header
+    assert header[2] == datetime.datetime.now(datetime.timezone.utc).date().isoformat()
     result.assert_outcomes(failed=1)
-    result.stdout.fnmatch_lines(["*varnex seed: %s (this test's generator: *); run again with "
-                                 "--varnex-seed %s for the same people" % (header[1], header[1])])
-    again = pytester.runpytest_subprocess("--varnex-seed", header[1])
-    again.stdout.fnmatch_lines(["varnex seed: %s" % header[1]])
+    result.stdout.fnmatch_lines(["*varnex seed: %s (this test's generator: *), as of %s; run again "
+                                 "with --varnex-seed %s --varnex-as-of %s for the same people"
+                                 % (header[1], header[2], header[1], header[2])])
+    again = pytester.runpytest_subprocess("--varnex-seed", header[1], "--varnex-as-of", "2001-02-03")
+    again.stdout.fnmatch_lines(["varnex seed: %s" % header[1], "varnex as of: 2001-02-03"])
+    wrong = pytester.runpytest_subprocess("--varnex-as-of", "2001-02-30")
+    wrong.stderr.fnmatch_lines(["*--varnex-as-of: '2001-02-30' is not a day written YYYY-MM-DD*"])
 
 
 def test_under_xdist_the_header_seed_is_every_workers(pytester, monkeypatch):
     pytester.makepyfile(test_suite=SUITE)
-    parallel, in_workers = seen(pytester, monkeypatch, "-n", "2")
+    parallel, in_workers = seen(pytester, monkeypatch, "-n", "2", "--varnex-as-of", "2010-05-06")
     parallel.assert_outcomes(passed=4)
     assert "gw1" in parallel.stdout.str()  # two workers ran
     header = re.search(r"^varnex seed: (\d+)$", parallel.stdout.str(), re.M)
     assert header
-    _, in_one = seen(pytester, monkeypatch, "--varnex-seed", header[1])
+    _, in_one = seen(pytester, monkeypatch, "--varnex-seed", header[1], "--varnex-as-of",
+                     "2010-05-06")
     assert in_workers == in_one
 
 

@@ -2,11 +2,12 @@
 front end: the window, varnex-batch and this package."""
 from __future__ import annotations
 
+import datetime
 import os
 import secrets
 import stat
 import tempfile
-from typing import IO, Any, Dict, Iterator, List, Mapping, Optional, Sequence, Union
+from typing import IO, Any, Dict, Iterator, List, Mapping, Optional, Sequence, Tuple, Union
 
 from . import _varnex
 from ._varnex import Person, WordListError
@@ -67,19 +68,38 @@ class Generator:
 
     def __init__(self, lists: Optional[Lists] = None, seed: Optional[int] = None,
                  sex: str = "mixed", unique_emails: bool = False,
-                 fictional_phones: bool = False) -> None:
+                 fictional_phones: bool = False,
+                 as_of: Union[datetime.date, str, None] = None,
+                 ages: Optional[Tuple[int, int]] = None) -> None:
         if lists is None:
             lists = Lists.from_folder()
         if not isinstance(lists, Lists):
             raise TypeError("lists: a varnex.Lists, not %s" % type(lists).__name__)
         seed = secrets.randbits(64) if seed is None else _whole("seed", seed)
+        if isinstance(as_of, datetime.datetime):
+            as_of = as_of.date()
+        if isinstance(as_of, datetime.date):
+            as_of = as_of.isoformat()
+        elif as_of is not None and not isinstance(as_of, str):
+            raise TypeError("as_of: a datetime.date or 'YYYY-MM-DD', not %s"
+                            % type(as_of).__name__)
+        if ages is not None:
+            if (isinstance(ages, (str, bytes)) or len(ages) != 2
+                    or not all(isinstance(a, int) and not isinstance(a, bool) for a in ages)):
+                raise TypeError("ages: (youngest, oldest), two whole numbers")
+            ages = tuple(ages)
         self._core = _varnex.Generator(lists._core, seed, sex, bool(unique_emails),
-                                       bool(fictional_phones))
+                                       bool(fictional_phones), as_of, ages)
 
     @property
     def seed(self) -> int:
         """The seed in use, 0 to 2**64 - 1."""
         return self._core.seed
+
+    @property
+    def as_of(self) -> datetime.date:
+        """The day ages and card expiries are reckoned from (given, or today in UTC)."""
+        return datetime.date.fromisoformat(self._core.as_of)
 
     def person(self, i: int) -> Person:
         """Person i of the run, from 0; its id is i + 1."""

@@ -18,8 +18,13 @@ class Person(Tuple[Any, ...]):
     username: str
     password: str
     ssn: str
+    age: int
     phone_e164: str
     uuid: str
+    card_brand: str
+    card_number: str
+    card_expiry: str
+    card_cvv: str
 
 class WordListError(ValueError):
     file: str
@@ -48,9 +53,12 @@ class FormatRequest:
 
 class Generator:
     def __init__(self, lists: Lists, seed: int, sex: str, unique_emails: bool,
-                 fictional_phones: bool) -> None: ...
+                 fictional_phones: bool, as_of: Optional[str],
+                 ages: Optional[Tuple[int, int]]) -> None: ...
     @property
     def seed(self) -> int: ...
+    @property
+    def as_of(self) -> str: ...
     def person(self, index: int) -> Person: ...
     def people(self, start: int, count: int) -> List[Person]: ...
     def columns(self, start: int, count: int, fields: Optional[str],

@@ -1,18 +1,21 @@
 """The pytest plugin: a fixture `varnex`, a Generator for each test whose seed comes from the
 session's seed and the test's id alone, so a test sees the same people whichever tests run
-before it. The session seed is in pytest's header and in every failure's report; --varnex-seed
-repeats it. Under pytest-xdist the controller's seed is every worker's."""
+before it. The session seed and the day ages are reckoned from are in pytest's header and in
+every failure's report; --varnex-seed and --varnex-as-of repeat them. Under pytest-xdist the
+controller's are every worker's."""
 from __future__ import annotations
 
+import datetime
 import hashlib
 import secrets
-from typing import Any, Generator as Yielding, Optional
+from typing import Any, Generator as Yielding, List, Optional
 
 import pytest
 
 import varnex as _varnex
 
 _SEED = pytest.StashKey[int]()
+_AS_OF = pytest.StashKey[str]()
 _TEST_SEED = pytest.StashKey[int]()
 
 
@@ -27,29 +30,47 @@ def _seed_option(text: str) -> int:
     return seed
 
 
+def _as_of_option(text: str) -> str:
+    try:
+        datetime.date.fromisoformat(text)
+    except ValueError:
+        raise pytest.UsageError("--varnex-as-of: '%s' is not a day written YYYY-MM-DD" % text)
+    return text
+
+
 def pytest_addoption(parser: Any) -> None:
-    parser.getgroup("varnex").addoption(
+    group = parser.getgroup("varnex")
+    group.addoption(
         "--varnex-seed", metavar="N", default=None,
         help="session seed of the varnex fixture (default: a fresh one, shown in the header)")
+    group.addoption(
+        "--varnex-as-of", metavar="YYYY-MM-DD", default=None,
+        help="the day the fixture's ages and card expiries are reckoned from (default: today "
+             "in UTC, shown in the header)")
 
 
 def pytest_configure(config: Any) -> None:
     given = config.getoption("varnex_seed")
-    from_controller = getattr(config, "workerinput", {}).get("varnex_seed")
-    if from_controller is not None:  # an xdist worker
-        config.stash[_SEED] = from_controller
-    else:
-        config.stash[_SEED] = _seed_option(given) if given is not None else secrets.randbits(64)
+    given_as_of = config.getoption("varnex_as_of")
+    from_controller = getattr(config, "workerinput", {})
+    if "varnex_seed" in from_controller:  # an xdist worker
+        config.stash[_SEED] = from_controller["varnex_seed"]
+        config.stash[_AS_OF] = from_controller["varnex_as_of"]
+        return
+    config.stash[_SEED] = _seed_option(given) if given is not None else secrets.randbits(64)
+    config.stash[_AS_OF] = (_as_of_option(given_as_of) if given_as_of is not None else
+                            datetime.datetime.now(datetime.timezone.utc).date().isoformat())
 
 
 @pytest.hookimpl(optionalhook=True)
 def pytest_configure_node(node: Any) -> None:
-    """pytest-xdist: each worker gets the controller's session seed."""
+    """pytest-xdist: each worker gets the controller's session seed and day."""
     node.workerinput["varnex_seed"] = node.config.stash[_SEED]
+    node.workerinput["varnex_as_of"] = node.config.stash[_AS_OF]
 
 
-def pytest_report_header(config: Any) -> str:
-    return "varnex seed: %d" % config.stash[_SEED]
+def pytest_report_header(config: Any) -> List[str]:
+    return ["varnex seed: %d" % config.stash[_SEED], "varnex as of: %s" % config.stash[_AS_OF]]
 
 
 def seed_for_test(session_seed: int, node_id: str) -> int:
@@ -80,7 +101,8 @@ def varnex(request: Any, varnex_seed: int, varnex_lists: Optional[_varnex.Lists]
            ) -> _varnex.Generator:
     """A varnex.Generator of this test's own."""
     request.node.stash[_TEST_SEED] = varnex_seed
-    return _varnex.Generator(lists=varnex_lists, seed=varnex_seed)
+    return _varnex.Generator(lists=varnex_lists, seed=varnex_seed,
+                             as_of=request.config.stash[_AS_OF])
 
 
 @pytest.hookimpl(hookwrapper=True)
@@ -88,8 +110,8 @@ def pytest_runtest_makereport(item: Any, call: Any) -> Yielding[None, Any, None]
     outcome = yield
     report = outcome.get_result()
     if report.failed and _TEST_SEED in item.stash:
-        session = item.config.stash[_SEED]
+        session, as_of = item.config.stash[_SEED], item.config.stash[_AS_OF]
         report.sections.append((
-            "varnex", "varnex seed: %d (this test's generator: %d); run again with "
-                      "--varnex-seed %d for the same people" % (
-                          session, item.stash[_TEST_SEED], session)))
+            "varnex", "varnex seed: %d (this test's generator: %d), as of %s; run again with "
+                      "--varnex-seed %d --varnex-as-of %s for the same people" % (
+                          session, item.stash[_TEST_SEED], as_of, session, as_of)))
