@@ -8,7 +8,7 @@ const form = $("run");
 
 const LABELS = {
   n: "Count", sex: "Sex", format: "Format", dialect: "SQL dialect", table: "Table",
-  fields: "Columns", seed: "Seed", start: "Start",
+  fields: "Columns", seed: "Seed", start: "Start", asOf: "As of", ages: "Ages",
 };
 const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
   "streets.txt", "domains.txt", "dom_exts.txt"];
@@ -127,11 +127,17 @@ function settings() {
     const words = crypto.getRandomValues(new Uint32Array(2));
     freshSeed = ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
   }
+  // MIN-MAX as the package takes it; anything else goes as it is, for the package to refuse.
+  const agesText = value("ages");
+  const range = /^(\d{1,3})\s*-\s*(\d{1,3})$/.exec(agesText);
   return {
     seed: seed || freshSeed,
     sex: value("sex"),
     uniqueEmails: form.elements.uniqueEmails.checked,
     fictionalPhones: form.elements.fictionalPhones.checked,
+    // Today's date now, so that every part of a run counts from the same day.
+    asOf: value("asOf") || new Date().toISOString().slice(0, 10),
+    ages: range ? [Number(range[1]), Number(range[2])] : agesText || undefined,
     count: value("count"),
     options: {
       start: value("start") || "0",
@@ -147,11 +153,12 @@ function settings() {
 let previews = 0;
 async function updatePreview() {
   const table = $("preview");
-  const { seed, sex, uniqueEmails, fictionalPhones, count, options } = settings();
+  const { seed, sex, uniqueEmails, fictionalPhones, asOf, ages, count, options } = settings();
   const preview = ++previews;
   try {
     const { lists } = await chosenLists;
-    const generator = await createGenerator({ lists, seed, sex, uniqueEmails, fictionalPhones });
+    const generator = await createGenerator({ lists, seed, sex, uniqueEmails, fictionalPhones,
+      asOf, ages });
     if (preview !== previews) return; // a later one is under way
     generator.write(0, options); // the options as the run takes them
     const rows = Math.min(10, /^[0-9]+$/.test(count) ? Number(count) : 10);
@@ -298,7 +305,7 @@ async function makeFile(run, choice, target, name) {
   await target.close();
   $("progress").value = 1;
   finish(`Saved ${name}: ${run.count} people, ${size.toLocaleString("en")} bytes, seed ${run.seed}, ` +
-    `from ${listsInWords(choice)}.`);
+    `as of ${run.asOf}, from ${listsInWords(choice)}.`);
 }
 
 form.addEventListener("submit", async (event) => {
@@ -315,7 +322,8 @@ form.addEventListener("submit", async (event) => {
   try {
     // What the run cannot take fails here, before a file is asked for.
     const generator = await createGenerator({ lists: choice.lists, seed: run.seed, sex: run.sex,
-      uniqueEmails: run.uniqueEmails, fictionalPhones: run.fictionalPhones });
+      uniqueEmails: run.uniqueEmails, fictionalPhones: run.fictionalPhones, asOf: run.asOf,
+      ages: run.ages });
     generator.write(run.count, { ...run.options, part: [0, 0] }); // the header alone
   } catch (error) {
     finish(describe(error), true);

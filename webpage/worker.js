@@ -18,9 +18,9 @@ lists.then((shipped) => createGenerator({ lists: shipped, seed: 0 })).then((gene
 // One generator per run, made once even when the run's parts arrive while it is being made.
 function generatorFor(run) {
   if (made?.id !== run.id) {
-    const { seed, sex, uniqueEmails, fictionalPhones } = run;
+    const { seed, sex, uniqueEmails, fictionalPhones, asOf, ages } = run;
     made = { id: run.id, generator: lists.then((chosen) =>
-      createGenerator({ lists: chosen, seed, sex, uniqueEmails, fictionalPhones })) };
+      createGenerator({ lists: chosen, seed, sex, uniqueEmails, fictionalPhones, asOf, ages })) };
   }
   return made.generator;
 }

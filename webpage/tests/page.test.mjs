@@ -113,6 +113,9 @@ test("many people: the saved file is varnex-batch's, byte for byte", async () =>
     [{ Count: "300", Sex: "female", Format: "jsonl", "SQL dialect": "", Table: "",
       Columns: "email,first_name", Seed: "7", "Unique e-mails": false, "Fictional phones": false },
     ["-n", "300", "--sex", "female", "-f", "jsonl", "--fields", "email,first_name", "--seed", "7"]],
+    [{ Count: "400", Sex: "mixed", Format: "csv", Columns: "all", Seed: "8", "As of": "2026-06-15",
+      Ages: "18-65" },
+    ["-n", "400", "--fields", "all", "--seed", "8", "--as-of", "2026-06-15", "--ages", "18-65"]],
   ];
   for (const [fields, args] of runs) {
     await fillRun(page, fields);
@@ -130,6 +133,8 @@ test("many people: the saved file is varnex-batch's, byte for byte", async () =>
   // A bad option is named by its label, and nothing is saved.
   await fillRun(page, { Format: "csv", Table: "t" });
   await page.getByText("Table: only sql writes to a table").waitFor();
+  await fillRun(page, { Table: "", Ages: "65-18" });
+  await page.getByText("Ages: give the youngest and the oldest age, from 0 to 150, the youngest first").waitFor();
   assert.ok(requests.every((url) => url.startsWith(`${server.origin}/`)));
   await context.close();
 });
@@ -199,7 +204,7 @@ test("a run and a person wait for lists still being read, and are made from them
   assert.ok(bytes.equals(batchBytes(goldenLists, ["-n", "700", "-f", "csv", "--seed", "11"])),
     "the file is made from the lists chosen before Generate");
   await page.locator("#status").getByText(
-    /^Saved people\.csv: 700 people, [\d,]+ bytes, seed 11, from your lists: areas\.txt, .*, streets\.txt\.$/).waitFor();
+    /^Saved people\.csv: 700 people, [\d,]+ bytes, seed 11, as of \d{4}-\d\d-\d\d, from your lists: areas\.txt, .*, streets\.txt\.$/).waitFor();
 
   await page.getByRole("button", { name: "Use the shipped lists" }).click();
   await page.getByLabel("The list files").setInputFiles([join(goldenLists, "males.txt")]);
