@@ -1,12 +1,13 @@
 """Prints varnex-batch's figures, each beside its baseline measured in the same run.
-Usage: batch_bench.py VARNEX_BATCH BARE_CSV_LOOP FAKER_SCRIPT WORDLIST_FOLDER"""
+Usage: batch_bench.py VARNEX_BATCH BARE_CSV_LOOP FAKER_SCRIPT WORDLIST_FOLDER PREVIOUS_BATCH
+(PREVIOUS_BATCH: varnex-batch as it was before the fields beyond the window's)"""
 import os
 import statistics
 import subprocess
 import sys
 import time
 
-batch, bare, faker, lists = (os.path.abspath(a) for a in sys.argv[1:5])
+batch, bare, faker, lists, previous = (os.path.abspath(a) for a in sys.argv[1:6])
 
 
 def seconds(command, repeat=5):
@@ -50,6 +51,14 @@ bare_s = seconds([bare, str(n)])
 csv_s = seconds(run + ["-j", "1"])
 line("CSV, 1 thread, /dev/null (identities/s)", f"{n / csv_s:,.0f}", f"bare loop {n / bare_s:,.0f}",
      f"{bare_s / csv_s:.0%}", ">= 40%")
+
+previous_s = seconds([previous, "--seed", "1", "-n", str(n), "-j", "1"])
+line("CSV, 1 thread, beside the previous binary", f"{n / csv_s:,.0f}",
+     f"previous {n / previous_s:,.0f}", f"{csv_s / previous_s:.3f}x", "<= 1.03x the time")
+
+all_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"])
+line("CSV --fields all, 1 thread (people/s)", f"{n / all_s:,.0f}", f"default {n / csv_s:,.0f}",
+     f"{all_s / csv_s:.2f}x", ">= 2,000,000/s")
 
 jsonl_s = seconds(run + ["-j", "1", "-f", "jsonl"])
 line("JSON Lines, 1 thread (identities/s)", f"{n / jsonl_s:,.0f}", f"CSV {n / csv_s:,.0f}",
