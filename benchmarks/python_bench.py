@@ -35,6 +35,23 @@ def faker_people(count):
                fake.email(), birth, "%d/%d/%02d" % (birth.month, birth.day, birth.year % 100))
 
 
+def faker_people_every_field(count):
+    """Faker making what a varnex.Person holds: the eleven columns and the fields beyond."""
+    import datetime
+    from faker import Faker
+    fake = Faker("en_US")
+    fake.seed_instance(SEED)
+    today = datetime.date(2026, 6, 15)
+    for person in faker_people(count):
+        birth = person[9]
+        brand = fake.credit_card_provider()
+        yield person + (
+            "Mr." if person[1] == "male" else "Ms.", fake.user_name(),
+            fake.password(length=14), today.year - birth.year, fake.ssn(),
+            fake.numerify("+1##########"), fake.uuid4(), brand, fake.credit_card_number(),
+            fake.credit_card_expire(), fake.credit_card_security_code())
+
+
 def drain(iterable):
     for _ in iterable:
         pass
@@ -70,6 +87,9 @@ def main():
     theirs = 20_000 / best(lambda: drain(faker_people(20_000)))
     line("people() beside Faker, people/s", "%.0f" % ours, "%.0f" % theirs, ours / theirs,
          ">= 100x")
+    theirs = 5_000 / best(lambda: drain(faker_people_every_field(5_000)))
+    line("people(), every field, beside Faker's same", "%.0f" % ours, "%.0f" % theirs,
+         ours / theirs, ">= 300x")
 
     csv_file = os.path.join(folder, "people.csv")
     subprocess.run([batch, "-d", lists, "--seed", str(SEED), "-n", str(n), "-j", "1",
