@@ -33,12 +33,22 @@ enum class Column {
   CardNumber,
   CardExpiry,
   CardCvv,
+  CityName, // the place fields, from the place facts, in their order there
+  State,
+  StateName,
+  Zip,
+  County,
+  Country,
+  Latitude,
+  Longitude,
+  TimeZone,
 };
 
 // What a field's values are, for the formats and front ends that type them.
 enum class FieldType {
   Text,
   Integer, // a JSON number, an integer column
+  Decimal, // a JSON number, a decimal column exact to six places
   Date,    // YYYY-MM-DD
   Uuid,    // the dialect's UUID type where it has one
 };
@@ -49,11 +59,16 @@ struct FieldInfo {
   std::string_view camelName; // its key in JavaScript's person objects
   FieldType type;
   bool fewValues; // a handful of distinct values (pandas: categorical)
+  bool placeFact; // taken from the place facts, which the lists may lack
   // Appends the value as plain bytes, with nothing escaped.
   void (*append)(const Record& record, RecordBuffer& out);
 };
 
 const FieldInfo& FieldOf(Column column);
+// Whether a format writes the field's values as numbers (unquoted).
+inline bool IsNumber(Column column) {
+  return FieldOf(column).type == FieldType::Integer || FieldOf(column).type == FieldType::Decimal;
+}
 inline std::string_view ColumnName(Column column) { return FieldOf(column).name; }
 inline void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
   FieldOf(column).append(record, out);

@@ -40,7 +40,7 @@ public:
       : array_(array), columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const bool number = FieldOf(columns_[i]).type == FieldType::Integer;
+      const bool number = IsNumber(columns_[i]);
       keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) +
                       (number ? "\":" : "\":\""));
     }
@@ -59,7 +59,7 @@ public:
     }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       out += keys_[i];
-      if (FieldOf(columns_[i]).type == FieldType::Integer) {
+      if (IsNumber(columns_[i])) {
         AppendColumnValue(columns_[i], record, out);
         continue;
       }

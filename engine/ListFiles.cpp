@@ -1,6 +1,7 @@
 #include "engine/ListFiles.h"
 
 #include "engine/OptionError.h"
+#include "engine/PlaceFacts.h"
 
 #include "classlib/core/FileRead.h"
 
@@ -11,6 +12,10 @@
 bool IsWordListName(const std::string& name) {
   return std::find(std::begin(kWordListNames), std::end(kWordListNames), name) !=
          std::end(kWordListNames);
+}
+
+bool IsListFileName(const std::string& name) {
+  return IsWordListName(name) || name == kPlaceFactsName;
 }
 
 bool FolderHoldsWordLists(const std::string& folder) {
@@ -36,16 +41,24 @@ ListFiles ListFiles::FromFolder(const std::string& folder, Sex sex) {
                                   : (std::filesystem::path(folder) / bare).string();
     files.files_[bare] = File{shown, ReadWholeFile(shown)};
   }
+  const std::string places = folder.empty() || folder == "."
+                                 ? std::string(kPlaceFactsName)
+                                 : (std::filesystem::path(folder) / kPlaceFactsName).string();
+  std::error_code error;
+  if (std::filesystem::exists(places, error)) {
+    files.files_[kPlaceFactsName] = File{places, ReadWholeFile(places)};
+  }
   return files;
 }
 
 void ListFiles::Add(const std::string& bareName, std::string bytes) {
-  if (!IsWordListName(bareName)) {
+  if (!IsListFileName(bareName)) {
     std::string names;
     for (const char* name : kWordListNames) {
       names += (names.empty() ? "" : ", ") + std::string(name);
     }
-    throw EOptionError("lists", "'" + bareName + "' is not a word list; the lists are " + names);
+    throw EOptionError("lists", "'" + bareName + "' is not a word list; the lists are " + names +
+                                    ", and the place facts " + kPlaceFactsName);
   }
   files_[bareName] = File{bareName, std::move(bytes)};
 }

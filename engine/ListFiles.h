@@ -12,6 +12,8 @@ inline constexpr const char* kWordListNames[] = {"males.txt",   "females.txt", "
 
 // Whether name is one of the eight.
 bool IsWordListName(const std::string& name);
+// Whether name is one of the eight or the place facts, which a folder may leave out.
+bool IsListFileName(const std::string& name);
 
 // Whether the folder holds at least one of the eight.
 bool FolderHoldsWordLists(const std::string& folder);
@@ -25,12 +27,13 @@ public:
     std::string bytes;
   };
 
-  // Reads the lists a run of this sex needs (Mixed: all eight), in the loader's order, from
-  // folder ("." or empty: the current one, named bare). Raises EFOpenError or EStreamError.
+  // Reads the lists a run of this sex needs (Mixed: all eight), in the loader's order, and the
+  // place facts where the folder has them, from folder ("." or empty: the current one, named
+  // bare). Raises EFOpenError or EStreamError.
   static ListFiles FromFolder(const std::string& folder, Sex sex);
 
   // Adds a file under its bare name, replacing one of that name. Raises EOptionError for a
-  // name that is not one of the eight.
+  // name that is not one of the eight or the place facts.
   void Add(const std::string& bareName, std::string bytes);
 
   // The file, or nothing.

@@ -37,6 +37,8 @@ struct Record {
   std::int32_t houseNumber = 0;
   std::string_view street;
   std::string_view city;
+  std::int32_t cityIndex = 0;               // its line of cities.txt, from 0
+  const struct PlaceFacts* place = nullptr; // that line's place facts, where the lists have them
   std::string_view areaCode;
   std::int32_t middleNumber = 0;
   std::int32_t lastNumber = 0;
@@ -55,7 +57,10 @@ struct Record {
     houseNumber = number;
     street = name;
   }
-  void City(std::string_view line) { city = line; }
+  void City(std::string_view line, std::int32_t index) {
+    city = line;
+    cityIndex = index;
+  }
   void Phone(std::string_view area, std::int32_t middle, std::int32_t last) {
     areaCode = area;
     middleNumber = middle;

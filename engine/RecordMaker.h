@@ -35,5 +35,6 @@ private:
   Sex sex_;
   bool utf8_;
   RecordStyle style_;
+  const PlaceTable* places_;
   Pcg32Random random_;
 };

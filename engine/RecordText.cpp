@@ -1,6 +1,7 @@
 #include "engine/RecordText.h"
 
 #include "engine/FieldRandom.h"
+#include "engine/PlaceFacts.h"
 
 #include <charconv>
 
@@ -284,6 +285,16 @@ void AppendCardCvv(const Record& r, RecordBuffer& out) {
   AppendDigits(static_cast<std::uint64_t>(draws.code),
                draws.card->brand == "American Express" ? 4 : 3, out);
 }
+
+void AppendCityName(const Record& r, RecordBuffer& out) { out += r.place->cityName; }
+void AppendState(const Record& r, RecordBuffer& out) { out += r.place->state; }
+void AppendStateName(const Record& r, RecordBuffer& out) { out += r.place->stateName; }
+void AppendZip(const Record& r, RecordBuffer& out) { out += r.place->zip; }
+void AppendCounty(const Record& r, RecordBuffer& out) { out += r.place->county; }
+void AppendCountry(const Record& r, RecordBuffer& out) { out += r.place->country; }
+void AppendLatitude(const Record& r, RecordBuffer& out) { out += r.place->latitude; }
+void AppendLongitude(const Record& r, RecordBuffer& out) { out += r.place->longitude; }
+void AppendTimeZone(const Record& r, RecordBuffer& out) { out += r.place->timeZone; }
 
 void AppendWindowText(const Record& r, RecordBuffer& out) {
   out += r.firstName;

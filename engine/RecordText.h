@@ -27,6 +27,16 @@ void AppendCardBrand(const Record& record, RecordBuffer& out);
 void AppendCardNumber(const Record& record, RecordBuffer& out);
 void AppendCardExpiry(const Record& record, RecordBuffer& out);
 void AppendCardCvv(const Record& record, RecordBuffer& out);
+// The place fields: only for records whose place is set.
+void AppendCityName(const Record& record, RecordBuffer& out);
+void AppendState(const Record& record, RecordBuffer& out);
+void AppendStateName(const Record& record, RecordBuffer& out);
+void AppendZip(const Record& record, RecordBuffer& out);
+void AppendCounty(const Record& record, RecordBuffer& out);
+void AppendCountry(const Record& record, RecordBuffer& out);
+void AppendLatitude(const Record& record, RecordBuffer& out);
+void AppendLongitude(const Record& record, RecordBuffer& out);
+void AppendTimeZone(const Record& record, RecordBuffer& out);
 
 // The characters of passwords: each has at least one of every group.
 inline constexpr char kPasswordUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

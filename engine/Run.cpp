@@ -158,6 +158,9 @@ private:
 
 void WriteRun(const WordLists& lists, const RunSettings& settings, ByteSink& sink,
               const RunProgress& progress) {
+  if (NeedsPlaces(settings.format.columns)) {
+    lists.Places().Require(); // before anything is written
+  }
   const std::vector<ColumnBytes> columnBytes = lists.Bytes(settings.style);
   const auto format = MakeRecordFormat(settings.format, columnBytes);
   std::string text;

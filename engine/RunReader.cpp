@@ -20,7 +20,11 @@ RunReader::RunReader(const WordLists& lists, const RunSettings& settings, std::u
       maker_(lists, settings.seed, settings.sex,
              settings.utf8Text || FormatOf(settings.format.kind).utf8Only, settings.style),
       room_(RecordRoom(settings.format, lists.LongestEntry())), headerDue_(begin == 0),
-      footerDue_(end == settings.count), begin_(begin), next_(begin), end_(end) {}
+      footerDue_(end == settings.count), begin_(begin), next_(begin), end_(end) {
+  if (NeedsPlaces(settings.format.columns)) {
+    lists.Places().Require();
+  }
+}
 
 bool RunReader::ReadNext(ByteSink& sink, std::uint64_t records) {
   if (headerDue_) {

@@ -54,6 +54,8 @@ std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& byt
   switch (FieldOf(column).type) {
   case FieldType::Integer:
     return "INTEGER NOT NULL";
+  case FieldType::Decimal:
+    return "NUMERIC(9,6) NOT NULL";
   case FieldType::Date:
     return "DATE NOT NULL";
   case FieldType::Uuid:

@@ -59,7 +59,7 @@ public:
       if (i > 0) {
         out += ", ";
       }
-      if (FieldOf(columns_[i]).type == FieldType::Integer) {
+      if (IsNumber(columns_[i])) {
         AppendColumnValue(columns_[i], record, out);
         continue;
       }

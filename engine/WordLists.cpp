@@ -30,6 +30,14 @@ WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
   for (NamedList* named : loaded) {
     Check(*named, format);
   }
+  const ListFiles::File* places = files.Find(kPlaceFactsName);
+  // Named as cities.txt is, from the same folder, also when it is missing.
+  const std::string placesName =
+      places ? places->shownName
+             : cities_.fileName.substr(0, cities_.fileName.size() - cities_.bareName.size()) +
+                   kPlaceFactsName;
+  places_ = std::make_unique<const PlaceTable>(places ? &places->bytes : nullptr, placesName,
+                                               cities_.list, cities_.fileName);
   if (areaCodes_.list.Count() < cities_.list.Count()) {
     throw EWordListError(areaCodes_.fileName + " has " + IntToStr(areaCodes_.list.Count()) +
                          " area codes but " + cities_.fileName + " has " +
@@ -140,6 +148,11 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   column(Column::CardNumber) = fixed("0123456789", 16);
   column(Column::CardExpiry) = fixed("0123456789/", 5);
   column(Column::CardCvv) = fixed("0123456789", 4);
+  for (const Column c : AllColumns()) {
+    if (FieldOf(c).placeFact) {
+      column(c) = places_->Bytes(c);
+    }
+  }
   // Parts joined into one value are not loader words on their own.
   for (const Column c : {Column::StreetAddress, Column::Phone, Column::Email}) {
     column(c).nonText = false;

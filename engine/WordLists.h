@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ListFiles.h"
+#include "engine/PlaceFacts.h"
 #include "engine/Record.h"
 #include "engine/RecordFormat.h"
 #include "engine/Sex.h"
@@ -9,6 +10,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/StringList.h"
 
+#include <memory>
 #include <string>
 
 // A set of word lists that a run cannot use: empty, out of step, or not fit for the format.
@@ -44,6 +46,8 @@ public:
   WordLists(const ListFiles& files, Sex sex, FormatKind format);
 
   IdentityLists Male() const { return Lists(males_); }
+  // The place facts, which may be missing or out of step with cities.txt.
+  const PlaceTable& Places() const { return *places_; }
   IdentityLists Female() const { return Lists(females_); }
   std::size_t LongestEntry() const { return longestEntry_; }
   // What each column (indexed by Column) can hold when records are written in this style.
@@ -63,4 +67,5 @@ private:
 
   std::size_t longestEntry_ = 0;
   NamedList males_, females_, lastNames_, cities_, areaCodes_, streets_, domains_, extensions_;
+  std::unique_ptr<const PlaceTable> places_; // its entries point into its own text
 };

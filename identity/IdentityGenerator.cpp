@@ -28,7 +28,7 @@ public:
   void Street(std::int32_t houseNumber, std::string_view street) {
     box_.AddLine(Concat({IntToStr(houseNumber), " ", street}));
   }
-  void City(std::string_view city) {
+  void City(std::string_view city, std::int32_t) {
     box_.AddLine(city);
     box_.AddLine("");
   }

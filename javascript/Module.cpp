@@ -77,7 +77,7 @@ class Lists {
 public:
   val Room(const std::string& name, double size) {
     return Guarded([&] {
-      if (!IsWordListName(name)) {
+      if (!IsListFileName(name)) {
         files_.Add(name, {}); // raises the error that names the eight
       }
       if (size >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
@@ -140,7 +140,9 @@ public:
         people_.Reserve(room_);
         maker_->Make(first + i, record);
         for (const Column column : AllColumns()) {
-          AppendColumnValue(column, record, people_);
+          if (record.place != nullptr || !FieldOf(column).placeFact) {
+            AppendColumnValue(column, record, people_);
+          }
           people_ += '\0';
         }
         AppendWindowText(record, people_);
@@ -164,6 +166,9 @@ public:
   Sex GetSex() const { return sex_; }
   RecordStyle Style() const { return style_; }
   std::string AsOf() const { return CivilDateText(style_.asOf); }
+  // Whether the lists have place facts that agree with cities.txt. The text format's cut of the
+  // lists, which Start made, so that this never fails.
+  bool HasPlaces() { return ListsFor(FormatKind::Text)->Places().Usable(); }
 
 private:
   ListFiles files_;
@@ -242,18 +247,22 @@ private:
   PieceSink sink_;
 };
 
+// The files of the shipped lists: the eight and the place facts.
 std::vector<std::string> ListNames() {
-  return std::vector<std::string>(std::begin(kWordListNames), std::end(kWordListNames));
+  std::vector<std::string> names(std::begin(kWordListNames), std::end(kWordListNames));
+  names.emplace_back(kPlaceFactsName);
+  return names;
 }
 
-// The fields of People() in their order: each one's name in a person object, and whether it is
-// a number there.
+// The fields of People() in their order: each one's name in a person object, whether it is a
+// number there, and whether it is a place field (left out where the lists have no place facts).
 val PersonFields() {
   val fields = val::array();
   for (const Column column : AllColumns()) {
     val field = val::object();
     field.set("name", val(std::string(FieldOf(column).camelName)));
-    field.set("number", val(FieldOf(column).type == FieldType::Integer));
+    field.set("number", val(IsNumber(column)));
+    field.set("place", val(FieldOf(column).placeFact));
     fields.call<void>("push", field);
   }
   return fields;
@@ -273,7 +282,8 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
       .constructor<>()
       .function("start", &Generator::Start)
       .function("people", &Generator::People)
-      .function("asOf", &Generator::AsOf);
+      .function("asOf", &Generator::AsOf)
+      .function("hasPlaces", &Generator::HasPlaces);
   emscripten::class_<Run>("Run")
       .constructor<>()
       .function("open", &Run::Open)

@@ -27,7 +27,16 @@ export type Field =
   | "card_brand"
   | "card_number"
   | "card_expiry"
-  | "card_cvv";
+  | "card_cvv"
+  | "city_name"
+  | "state"
+  | "state_name"
+  | "zip"
+  | "county"
+  | "country"
+  | "latitude"
+  | "longitude"
+  | "time_zone";
 
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
@@ -114,6 +123,22 @@ export interface Person {
   cardExpiry: string;
   /** Four digits for American Express, three otherwise. */
   cardCvv: string;
+  /** The place fields, from the lists' place facts (places.txt); absent where the lists have
+   * none that agree with cities.txt. */
+  cityName?: string;
+  /** The USPS code, "IL". */
+  state?: string;
+  stateName?: string;
+  /** Five digits, as text: "06610". */
+  zip?: string;
+  county?: string;
+  /** ISO 3166 alpha-2, "US". */
+  country?: string;
+  /** Decimal degrees. */
+  latitude?: number;
+  longitude?: number;
+  /** The IANA zone of the point, "America/Chicago". */
+  timeZone?: string;
   /** The seven lines the window shows, CR LF between them. */
   text: string;
 }

@@ -181,21 +181,22 @@ function formatRequest(options) {
 
 let personFields;
 function personFieldsOf(module) {
-  personFields ??= module.personFields();
+  personFields ??= module.personFields().map((field, index) => ({ ...field, index }));
   return personFields;
 }
 
-// fields: the engine's personFields(), each ended by a NUL in the view, then the text.
-function decodePeople(view, count, decoder, fields) {
+// fields: those of the engine's personFields() to keep, each with its index there; the view
+// holds every one of those, each ended by a NUL, then the text.
+function decodePeople(view, count, decoder, fields, width) {
   const parts = decoder.decode(view).split("\0");
   const people = new Array(count);
-  const width = fields.length + 1;
   for (let i = 0, j = 0; i < count; ++i, j += width) {
     const person = {};
-    for (let f = 0; f < fields.length; ++f) {
-      person[fields[f].name] = fields[f].number ? Number(parts[j + f]) : parts[j + f];
+    for (const field of fields) {
+      const part = parts[j + field.index];
+      person[field.name] = field.number ? Number(part) : part;
     }
-    person.text = parts[j + fields.length];
+    person.text = parts[j + width - 1];
     people[i] = person;
   }
   return people;
@@ -224,7 +225,8 @@ export class Generator {
   constructor(token, module, core, seed) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
-    this.#fields = personFieldsOf(module);
+    // Without place facts, person objects leave the place fields out.
+    this.#fields = personFieldsOf(module).filter((field) => !field.place || core.hasPlaces());
     this.#core = core;
     this.#seed = seed;
     deleter.register(this, core);
@@ -267,7 +269,7 @@ export class Generator {
 
   #people(start, count) {
     const view = checked(this.#core.people(start.toString(), count));
-    return decodePeople(view, count, this.#decoder, this.#fields);
+    return decodePeople(view, count, this.#decoder, this.#fields, personFieldsOf(this.#module).length + 1);
   }
 
   #open(n, options) {

@@ -130,6 +130,10 @@ public:
                    const std::optional<std::string>& fields, bool arrays) {
     CheckRange(start, count);
     const std::vector<Column> columns = fields ? ParseColumns(*fields) : DefaultColumns();
+    Maker(); // the lists, checked
+    if (NeedsPlaces(columns)) {
+      utf8Lists_->Places().Require();
+    }
     const auto size = static_cast<py::ssize_t>(count);
     std::vector<py::object> values;
     std::vector<char*> data;
@@ -140,10 +144,11 @@ public:
         continue;
       }
       const FieldType type = FieldOf(column).type;
-      const char* dtype = type == FieldType::Integer ? "int64"
-                          : type == FieldType::Date  ? "datetime64[D]"
-                          : column == Column::Sex    ? "uint8"
-                                                     : "object";
+      const char* dtype = type == FieldType::Integer   ? "int64"
+                          : type == FieldType::Decimal ? "float64"
+                          : type == FieldType::Date    ? "datetime64[D]"
+                          : column == Column::Sex      ? "uint8"
+                                                       : "object";
       py::array array(py::dtype(dtype), std::vector<py::ssize_t>{size});
       data.push_back(static_cast<char*>(array.mutable_data()));
       values.push_back(std::move(array));
@@ -161,6 +166,9 @@ public:
         } else if (FieldOf(columns[c]).type == FieldType::Integer) {
           const py::object value = Steal(objects_->Value(columns[c], record));
           reinterpret_cast<std::int64_t*>(data[c])[i] = value.cast<std::int64_t>();
+        } else if (FieldOf(columns[c]).type == FieldType::Decimal) {
+          const py::object value = Steal(objects_->Value(columns[c], record));
+          reinterpret_cast<double*>(data[c])[i] = value.cast<double>();
         } else if (FieldOf(columns[c]).type == FieldType::Date) {
           reinterpret_cast<std::int64_t*>(data[c])[i] = PersonObjects::BirthDays(record);
         } else if (columns[c] == Column::Sex) {

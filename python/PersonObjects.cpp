@@ -34,7 +34,8 @@ PyTypeObject* PersonObjects::MakePersonType() {
   personFields.push_back({nullptr, nullptr});
   personDescription = {"varnex.Person",
                        "One made-up person: every field of varnex-batch, and the window's text "
-                       "(as a tuple, the eleven default columns and the text).",
+                       "(as a tuple, the eleven default columns and the text). The place "
+                       "fields are None where the lists have no place facts.",
                        personFields.data(), static_cast<int>(DefaultColumns().size() + 1)};
   return PyStructSequence_NewType(&personDescription);
 }
@@ -98,6 +99,9 @@ PyObject* PersonObjects::Value(Column column, const Record& record) {
   if (column == Column::Id) {
     return PyLong_FromUnsignedLongLong(record.id);
   }
+  if (FieldOf(column).placeFact && record.place == nullptr) {
+    Py_RETURN_NONE; // the lists have no place facts that agree with cities.txt
+  }
   switch (FieldOf(column).type) {
   case FieldType::Date:
     return PyDate_FromDate(record.year, record.month, record.day);
@@ -107,6 +111,18 @@ PyObject* PersonObjects::Value(Column column, const Record& record) {
     AppendColumnValue(column, record, buffer_);
     const std::string digits(buffer_.View());
     return PyLong_FromString(digits.c_str(), nullptr, 10);
+  }
+  case FieldType::Decimal: {
+    buffer_.Clear();
+    buffer_.Reserve(room_);
+    AppendColumnValue(column, record, buffer_);
+    PyObject* text = Decoded();
+    if (text == nullptr) {
+      return nullptr;
+    }
+    PyObject* number = PyFloat_FromString(text); // Python's parsing, whatever the locale
+    Py_DECREF(text);
+    return number;
   }
   default:
     return Text(column, record);

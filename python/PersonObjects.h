@@ -29,7 +29,8 @@ public:
   // The fields beyond the default columns, in the order of the type's attributes after text.
   static const std::vector<Column>& ExtraColumns();
 
-  // A column's value: int for integer fields, datetime.date for birth_date, str otherwise.
+  // A column's value: int for integer fields, float for coordinates, datetime.date for
+  // birth_date, None for a place field without place facts, str otherwise.
   PyObject* Value(Column column, const Record& record);
   // A column's value as str, birth_date and id included.
   PyObject* Text(Column column, const Record& record);

@@ -11,7 +11,7 @@ const LABELS = {
   fields: "Columns", seed: "Seed", start: "Start", asOf: "As of", ages: "Ages",
 };
 const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
-  "streets.txt", "domains.txt", "dom_exts.txt"];
+  "streets.txt", "domains.txt", "dom_exts.txt", "places.txt"];
 const EXTENSIONS = { csv: "csv", tsv: "tsv", jsonl: "jsonl", json: "json", sql: "sql", text: "txt" };
 const TYPES = { csv: "text/csv", tsv: "text/tab-separated-values", jsonl: "application/jsonl",
   json: "application/json", sql: "application/sql", text: "text/plain" };
@@ -42,7 +42,8 @@ let chosenLists = Promise.resolve(SHIPPED);
 
 function listsInWords({ names }) {
   if (names.length === 0) return "the shipped lists";
-  const rest = names.length < LIST_NAMES.length ? "; the shipped ones for the rest" : "";
+  const lists = names.filter((name) => name !== "places.txt").length;
+  const rest = lists < LIST_NAMES.length - 1 ? "; the shipped ones for the rest" : "";
   return `your lists: ${names.join(", ")}${rest}`;
 }
 
@@ -58,7 +59,9 @@ async function shippedFiles() {
 
 // The chosen files take the place of the lists of their names; the others stay as they were.
 function useFiles(fileList) {
-  const chosen = [...fileList].filter((file) => LIST_NAMES.includes(file.name));
+  // A folder's own files only: a folder inside it may hold other lists of the same names.
+  const chosen = [...fileList].filter((file) => LIST_NAMES.includes(file.name) &&
+    file.webkitRelativePath.split("/").length <= 2);
   const status = $("lists-status");
   if (chosen.length === 0) {
     say(status, `None of ${LIST_NAMES.join(", ")} was chosen; the lists stay as they were.`, true);
@@ -72,6 +75,8 @@ function useFiles(fileList) {
       const lists = await loadLists(files);
       await createGenerator({ lists, seed: 0 }); // what no format can use fails here
       const names = [...new Set([...before.names, ...chosen.map((file) => file.name)])].sort();
+      // The shipped place facts describe the shipped cities, not the user's.
+      if (names.includes("cities.txt") && !names.includes("places.txt")) delete files["places.txt"];
       const choice = { lists, files, names, id: ++choices };
       say(status, `Using ${listsInWords(choice)}.`);
       return choice;

@@ -113,7 +113,7 @@ class BatchTest(Fixture):
             if WINDOWS and case["format"] in ("csv", "tsv", "text"):
                 continue
             with self.subTest(case=case):
-                result = run("-d", native(golden.LISTS), "--no-progress",
+                result = run("-d", native(golden.folder(case)), "--no-progress",
                              *golden.batch_arguments(case))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(hashlib.sha256(result.stdout).hexdigest(), case["sha256"])

@@ -4,6 +4,7 @@ database must equal the CSV read by Python's csv, byte for byte; no entry may re
 as a command or end a string early. Usage: database_test.py PROGRAM WORDLISTS [unittest
 args]; the test starts private servers and stops them."""
 import csv
+import decimal
 import io
 import os
 import random
@@ -23,7 +24,11 @@ TIMEOUT = 300
 COLUMNS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
            "phone", "email", "birth_date", "birth_date_us"]
 ALL_COLUMNS = COLUMNS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
-                         "card_brand", "card_number", "card_expiry", "card_cvv"]
+                         "card_brand", "card_number", "card_expiry", "card_cvv", "city_name",
+                         "state", "state_name", "zip", "county", "country", "latitude",
+                         "longitude", "time_zone"]
+DEGREES = [ALL_COLUMNS.index("latitude"), ALL_COLUMNS.index("longitude")]
+NUMBERS = ["age", "latitude", "longitude"]
 
 # What a loader or a client might read as something other than text.
 PIECES = ["'", '"', "`", "\\", "\\.", "\\N", "NULL", "null", ";", "--", "/*", "*/", "\\!", "$$",
@@ -162,8 +167,8 @@ class MariaDbLoad(Load):
 
     def rows(self, table="identities", columns=COLUMNS):
         out = SERVERS.mariadb.execute("SELECT id, %s FROM %s ORDER BY id" % (
-            ", ".join("hex(%s)" % (c if c != "age" else "CAST(age AS CHAR)")  # hex(44) is 2C
-                      for c in columns[1:]), table), self.database)
+            ", ".join("hex(%s)" % (c if c not in NUMBERS else "CAST(%s AS CHAR)" % c)
+                      for c in columns[1:]), table), self.database)  # hex(44) would be 2C
         return [from_hex(line.split("\t")) for line in out.splitlines()]
 
     def types(self):
@@ -285,10 +290,17 @@ class DatabaseTest(unittest.TestCase):
         expected = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))[1:]
         text = {"postgresql": "text", "mysql": "varchar", "sqlite": "TEXT"}
         special = {"postgresql": {"id": "bigint", "birth_date": "date", "uuid": "uuid",
-                                  "age": "integer"},
-                   "mysql": {"id": "bigint", "birth_date": "date", "uuid": "char", "age": "int"},
+                                  "age": "integer", "latitude": "numeric",
+                                  "longitude": "numeric"},
+                   "mysql": {"id": "bigint", "birth_date": "date", "uuid": "char", "age": "int",
+                             "latitude": "decimal", "longitude": "decimal"},
                    "sqlite": {"id": "BIGINT", "birth_date": "DATE", "uuid": "TEXT",
-                              "age": "INTEGER"}}
+                              "age": "INTEGER", "latitude": "NUMERIC(9,6)",
+                              "longitude": "NUMERIC(9,6)"}}
+
+        def exact(rows):  # coordinates as the decimal numbers they are: 39.80000 is 39.800000
+            return [[decimal.Decimal(v) if i in DEGREES else v for i, v in enumerate(row)]
+                    for row in rows]
         for database, dialect, recipe in [
                 (PostgresLoad, "postgresql", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect postgresql | {psql}"),
                 (PostgresLoad, "postgresql", "{batch} --fields all --as-of 2026-06-15 -f sql --dialect postgresql "
@@ -299,7 +311,7 @@ class DatabaseTest(unittest.TestCase):
                 load = database(tempfile.mkdtemp(dir=self.work), SHIPPED, 9, 500)
                 code, printed = load.run(recipe)
                 self.assertEqual(code, 0, printed)
-                self.assertEqual(load.rows(columns=ALL_COLUMNS), expected)
+                self.assertEqual(exact(load.rows(columns=ALL_COLUMNS)), exact(expected))
                 self.assertEqual(load.types(), {c: special[dialect].get(c, text[dialect])
                                                 for c in ALL_COLUMNS})
 

@@ -10,6 +10,7 @@ import subprocess
 import sys
 import unittest
 import uuid
+import zoneinfo
 
 from stdnum.us import itin, ssn
 
@@ -96,6 +97,20 @@ class FieldsTest(unittest.TestCase):
                 self.assertEqual(int(row["age"]), age, row)
                 if "--ages" in args:
                     self.assertTrue(0 <= age <= 3, row)
+
+    def test_place_fields_agree_with_the_city_line_and_the_world(self):
+        places = set()
+        for row in rows(20000, "--seed", "17"):
+            self.assertEqual(row["city"], "%s, %s %s" % (row["city_name"], row["state"], row["zip"]))
+            self.assertRegex(row["zip"], r"^\d{5}$")
+            self.assertEqual(row["country"], "US")
+            zone = zoneinfo.ZoneInfo(row["time_zone"])  # an IANA zone Python knows
+            self.assertTrue(str(zone).startswith(("America/", "Pacific/")), zone)
+            latitude, longitude = float(row["latitude"]), float(row["longitude"])
+            self.assertTrue(18 < latitude < 72 and -180 < longitude < -65, row)  # the 50 states
+            places.add(row["city"])
+        with open(LISTS + "/cities.txt", encoding="ascii") as f:
+            self.assertEqual(places, set(f.read().splitlines()))  # 20,000 people reach them all
 
     def test_uuids_are_version_4_and_distinct_over_a_million(self):
         out = batch("-n", "1000000", "--seed", "13", "--fields", "uuid", "--no-header", "-j", "2")

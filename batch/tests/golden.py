@@ -1,5 +1,6 @@
 """The golden file (engine/tests/golden/): its lists, and its cases as varnex-batch's command
-line."""
+line. A case with "lists": "places" reads the lists of the places/ folder, which have place
+facts; the others the hostile lists beside the file."""
 import json
 import os
 
@@ -11,6 +12,11 @@ GOLDEN = os.path.join(LISTS, "golden.json")
 def cases():
     with open(GOLDEN) as f:
         return json.load(f)
+
+
+def folder(case):
+    """The folder of the case's lists."""
+    return os.path.join(LISTS, case["lists"]) if "lists" in case else LISTS
 
 
 def batch_arguments(case):

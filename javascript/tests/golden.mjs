@@ -4,12 +4,16 @@ import { readFile } from "node:fs/promises";
 
 const folder = new URL("../../engine/tests/golden/", import.meta.url);
 
-export async function goldenFiles() {
+// The hostile lists, or for a case with "lists": "places" those of the places/ folder, which
+// have place facts.
+export async function goldenFiles(testCase = {}) {
+  const from = testCase.lists ? new URL(`${testCase.lists}/`, folder) : folder;
   const files = {};
   for (const name of ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
     "streets.txt", "domains.txt", "dom_exts.txt"]) {
-    files[name] = await readFile(new URL(name, folder));
+    files[name] = await readFile(new URL(name, from));
   }
+  if (testCase.lists) files["places.txt"] = await readFile(new URL("places.txt", from));
   return files;
 }
 

@@ -32,8 +32,10 @@ async function rejectsWith(promiseOrCall, expected) {
 }
 
 test("write, stream and blob give the golden file's bytes for every case", async () => {
-  const lists = await loadLists(await goldenFiles());
+  const hostile = await loadLists(await goldenFiles());
+  const withPlaces = await loadLists(await goldenFiles({ lists: "places" }));
   for (const testCase of await goldenCases()) {
+    const lists = testCase.lists ? withPlaces : hostile;
     const generator = await createGenerator({ lists, ...generatorOptions(testCase) });
     const what = JSON.stringify(testCase);
     assert.equal(sha256(generator.write(testCase.count, runOptions(testCase))), testCase.sha256, what);
@@ -45,7 +47,7 @@ test("write, stream and blob give the golden file's bytes for every case", async
 });
 
 test("people are the rows of the formats, for the same seed and start", async () => {
-  const lists = await loadLists(await goldenFiles());
+  const lists = await loadLists(await goldenFiles({ lists: "places" }));
   const generator = await createGenerator({ lists, seed: "7", uniqueEmails: true });
   const lines = new TextDecoder().decode(generator.write(300, { start: 4000, format: "jsonl", fields: "all" }));
   const camel = (name) => name.replace(/_([a-z0-9])/g, (_, letter) => letter.toUpperCase());

@@ -62,6 +62,7 @@ Section
   File "${FILES}\wordlists\streets.txt"
   File "${FILES}\wordlists\domains.txt"
   File "${FILES}\wordlists\dom_exts.txt"
+  File "${FILES}\wordlists\places.txt"
   ; A shortcut's working folder is the output folder when it is made: the word lists.
   CreateShortcut "$SMPROGRAMS\Varnex.lnk" "$INSTDIR\varnex.exe"
 
@@ -92,6 +93,7 @@ Section "Uninstall"
   Delete "$INSTDIR\wordlists\streets.txt"
   Delete "$INSTDIR\wordlists\domains.txt"
   Delete "$INSTDIR\wordlists\dom_exts.txt"
+  Delete "$INSTDIR\wordlists\places.txt"
   RMDir "$INSTDIR\wordlists"
   Delete "$INSTDIR\varnex.exe"
   Delete "$INSTDIR\varnex-batch.exe"

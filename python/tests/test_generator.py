@@ -19,11 +19,18 @@ import varnex
 FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "area_code",
           "phone", "email", "birth_date", "birth_date_us"]
 ALL_FIELDS = FIELDS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
-                       "card_brand", "card_number", "card_expiry", "card_cvv"]
+                       "card_brand", "card_number", "card_expiry", "card_cvv", "city_name",
+                       "state", "state_name", "zip", "county", "country", "latitude",
+                       "longitude", "time_zone"]
+PLACE_FIELDS = ALL_FIELDS[ALL_FIELDS.index("city_name"):]
 
 
-def golden_lists():
-    return varnex.Lists.from_folder(golden.LISTS)
+def golden_lists(case=None):
+    """The hostile lists, or those of a case (those with place facts for "lists": "places")."""
+    return varnex.Lists.from_folder(golden.folder(case or {}))
+
+
+PLACES = {"lists": "places"}
 
 
 def write_options(case):
@@ -33,7 +40,8 @@ def write_options(case):
 
 @pytest.mark.parametrize("case", golden.cases(), ids=lambda c: "%s-%d" % (c["format"], c["seed"]))
 def test_the_golden_runs_give_the_same_bytes(case):
-    generator = varnex.Generator(golden_lists(), seed=case["seed"], sex=case.get("sex", "mixed"),
+    generator = varnex.Generator(varnex.Lists.from_folder(golden.folder(case)), seed=case["seed"],
+                                 sex=case.get("sex", "mixed"),
                                  unique_emails=case.get("unique_emails", False),
                                  fictional_phones=case.get("fictional_phones", False),
                                  as_of=case.get("as_of"), ages=case.get("ages"))
@@ -51,7 +59,7 @@ def test_lists_from_bytes_are_the_lists_from_the_folder():
 @pytest.mark.parametrize("options", [{}, {"unique_emails": True, "fictional_phones": True},
                                      {"sex": "female"}])
 def test_people_are_the_csv_rows(options):
-    generator = varnex.Generator(golden_lists(), seed=2**63 + 5, **options)
+    generator = varnex.Generator(golden_lists(PLACES), seed=2**63 + 5, **options)
     start = 2**63 - 40
     rows = list(csv.DictReader(io.StringIO(
         generator.write(None, 60, start=start, fields="all").decode("utf-8"), newline="")))
@@ -59,6 +67,9 @@ def test_people_are_the_csv_rows(options):
     assert len(people) == 60
     for row, person in zip(rows, people):
         as_text = {f: str(getattr(person, f)) for f in ALL_FIELDS}
+        for degrees in ("latitude", "longitude"):  # a float: 39.8 is the row's 39.80000
+            assert getattr(person, degrees) == float(row[degrees])
+            as_text[degrees] = row[degrees]
         assert as_text == row
         assert person == generator.person(person.id - 1)
         assert len(person) == len(FIELDS) + 1  # as a tuple: the default columns and the text
@@ -77,6 +88,28 @@ def test_columns_and_their_types():
     assert list(generator.columns(3)) == FIELDS
 
 
+def test_place_fields_need_place_facts_that_agree_with_the_cities(tmp_path):
+    person = varnex.Generator(golden_lists(), seed=4).person(0)
+    assert all(getattr(person, f) is None for f in PLACE_FIELDS)  # the hostile lists have none
+    with pytest.raises(varnex.WordListError, match="places.txt is missing") as raised:
+        varnex.Generator(golden_lists(), seed=4).columns(5, fields="zip")
+    assert raised.value.file == "places.txt"
+    for name in varnex.LIST_NAMES + ("places.txt",):
+        (tmp_path / name).write_bytes(open(os.path.join(golden.folder(PLACES), name), "rb").read())
+    (tmp_path / "cities.txt").write_bytes(
+        (tmp_path / "cities.txt").read_bytes().replace(b"20772", b"20773"))
+    generator = varnex.Generator(varnex.Lists.from_folder(str(tmp_path)), seed=4)
+    assert generator.write(None, 5)  # the old fields as before
+    with pytest.raises(varnex.WordListError) as raised:
+        generator.write(None, 5, fields="county")
+    assert (raised.value.file, raised.value.line) == ("places.txt", 3)
+    assert "places.txt, line 3" in str(raised.value) and "cities.txt, line 3" in str(raised.value)
+    with_places = varnex.Generator(golden_lists(PLACES), seed=4)
+    person = with_places.person(0)
+    assert person.city == "%s, %s %s" % (person.city_name, person.state, person.zip)
+    assert isinstance(person.latitude, float)
+
+
 def test_to_pandas_types_and_values():
     pandas = pytest.importorskip("pandas")
     generator = varnex.Generator(golden_lists(), seed=6)
@@ -90,10 +123,12 @@ def test_to_pandas_types_and_values():
     as_text["birth_date"] = frame["birth_date"].dt.strftime("%Y-%m-%d")
     pandas.testing.assert_frame_equal(as_text, expected, check_dtype=False)
     assert list(generator.to_pandas(0).columns) == FIELDS
-    every = generator.to_pandas(100, fields="all")
+    every = varnex.Generator(golden_lists(PLACES), seed=6).to_pandas(100, fields="all")
     assert list(every.columns) == ALL_FIELDS
-    for few in ("sex", "title", "card_brand"):
+    for few in ("sex", "title", "card_brand", "state", "state_name", "country", "time_zone"):
         assert isinstance(every[few].dtype, pandas.CategoricalDtype), few
+    assert str(every["latitude"].dtype) == "float64"
+    assert every["zip"].tolist()[0].isdigit()  # text, leading zeros kept
     assert set(every["title"]) == {"Mr.", "Ms."}
     assert str(every["age"].dtype) == "int64"
 

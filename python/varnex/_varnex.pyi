@@ -25,6 +25,15 @@ class Person(Tuple[Any, ...]):
     card_number: str
     card_expiry: str
     card_cvv: str
+    city_name: Optional[str]  # the place fields: None where the lists have no place facts
+    state: Optional[str]
+    state_name: Optional[str]
+    zip: Optional[str]
+    county: Optional[str]
+    country: Optional[str]
+    latitude: Optional[float]
+    longitude: Optional[float]
+    time_zone: Optional[str]
 
 class WordListError(ValueError):
     file: str

@@ -41,7 +41,7 @@ timeout 120 "$wine" "$setup" /S || Fail "the silent install failed"
 for file in varnex.exe varnex-batch.exe uninstall.exe LICENSE.txt WORDLIST-SOURCES.md; do
   [[ -f $programs/$file ]] || Fail "no $file in $programs"
 done
-for list in males females last cities areas streets domains dom_exts; do
+for list in males females last cities areas streets domains dom_exts places; do
   cmp -s "$wordlists/$list.txt" "$programs/wordlists/$list.txt" || Fail "wordlists\\$list.txt differs"
 done
 

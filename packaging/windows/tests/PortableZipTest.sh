@@ -16,7 +16,7 @@ Fail() { echo "FAIL: $*" >&2; exit 1; }
 unzip -q "$zip" -d "$work"
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d)
 [[ $(wc -l <<<"$folder") -eq 1 ]] || Fail "the zip does not hold one folder"
-for file in varnex.exe varnex-batch.exe LICENSE.txt males.txt females.txt last.txt cities.txt \
+for file in varnex.exe varnex-batch.exe LICENSE.txt males.txt females.txt last.txt cities.txt places.txt \
   areas.txt streets.txt domains.txt dom_exts.txt; do
   [[ -f $folder/$file ]] || Fail "no $file beside the programs"
 done

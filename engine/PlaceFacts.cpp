@@ -1,0 +1,133 @@
+#include "engine/PlaceFacts.h"
+
+#include "engine/WordLists.h"
+
+#include "classlib/core/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr Column kFirstPlaceColumn = Column::CityName;
+constexpr std::size_t kPlaceFields = 9;
+
+// Decimal degrees, as -89.64950: digits, a point and one to six places, within the limit.
+bool IsDegrees(std::string_view text, std::int32_t limit) {
+  const std::size_t point = text.find('.');
+  const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (point == std::string_view::npos || point == digitsFrom || point > digitsFrom + 3 ||
+      text.size() - point - 1 < 1 || text.size() - point - 1 > 6 ||
+      !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsFrom), text.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) ||
+      text.find('.', point + 1) != std::string_view::npos) {
+    return false;
+  }
+  std::int32_t whole = 0;
+  std::from_chars(text.data() + digitsFrom, text.data() + point, whole);
+  const std::string_view places = text.substr(point + 1);
+  return whole < limit ||
+         (whole == limit && places.find_first_not_of('0') == std::string_view::npos);
+}
+
+} // namespace
+
+bool NeedsPlaces(const std::vector<Column>& columns) {
+  return std::any_of(columns.begin(), columns.end(),
+                     [](Column column) { return FieldOf(column).placeFact; });
+}
+
+PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& placesName,
+                       const TStringList& cities, const std::string& citiesName) {
+  if (placesBytes == nullptr) {
+    Fail(placesName +
+         " is missing: the place fields (city_name, state, state_name, zip, county, country, "
+         "latitude, longitude, time_zone) need it, line for line beside " +
+         citiesName);
+    return;
+  }
+  lines_.SetText(*placesBytes);
+  if (lines_.Count() != cities.Count()) {
+    Fail(placesName + " has " + IntToStr(lines_.Count()) + " lines but " + citiesName + " has " +
+         IntToStr(cities.Count()) + ": line N of the one gives the facts of line N of the other");
+    return;
+  }
+  for (std::int32_t i = 0; i < lines_.Count(); ++i) {
+    const std::string_view line = lines_.Get(i);
+    const std::string where = placesName + ", line " + IntToStr(std::int64_t{i} + 1);
+    if (FirstInvalidUtf8Byte(line) != std::string_view::npos ||
+        std::any_of(line.begin(), line.end(), [](char c) {
+          return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+        })) {
+      Fail(where + ": not UTF-8 text, or a control character other than the tabs", i + 1);
+      return;
+    }
+    std::array<std::string_view, kPlaceFields> fields;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= line.size() && count <= kPlaceFields;) {
+      const std::size_t tab = std::min(line.find('\t', start), line.size());
+      if (count < kPlaceFields) {
+        fields[count] = line.substr(start, tab - start);
+      }
+      ++count;
+      start = tab + 1;
+    }
+    if (count != kPlaceFields) {
+      Fail(where + ": " + IntToStr(static_cast<std::int64_t>(count)) +
+               " fields where 9 are wanted, tab-separated: city, state, state name, ZIP, "
+               "county, country, latitude, longitude, time zone",
+           i + 1);
+      return;
+    }
+    const PlaceFacts row{fields[0], fields[1], fields[2], fields[3], fields[4],
+                         fields[5], fields[6], fields[7], fields[8]};
+    if (!IsDegrees(row.latitude, 90) || !IsDegrees(row.longitude, 180)) {
+      Fail(where + ": '" + std::string(row.latitude) + "' and '" + std::string(row.longitude) +
+               "' are not decimal degrees with one to six places, as 39.80000 and -89.64950",
+           i + 1);
+      return;
+    }
+    const std::string cityLine =
+        std::string(row.cityName) + ", " + std::string(row.state) + " " + std::string(row.zip);
+    if (cityLine != cities.Get(i)) {
+      Fail(where + " (\"" + cityLine + "\") and " + citiesName + ", line " +
+               IntToStr(std::int64_t{i} + 1) + " (\"" + std::string(cities.Get(i)) +
+               "\") differ: line N of the one gives the facts of line N of the other",
+           i + 1);
+      return;
+    }
+    rows_.push_back(row);
+  }
+}
+
+void PlaceTable::Fail(std::string problem, std::int64_t line) {
+  problem_ = std::move(problem);
+  problemLine_ = line;
+  rows_.clear();
+}
+
+void PlaceTable::Require() const {
+  if (!Usable()) {
+    throw EWordListError(problem_, kPlaceFactsName, problemLine_);
+  }
+}
+
+ColumnBytes PlaceTable::Bytes(Column column) const {
+  const std::size_t field = static_cast<std::size_t>(column) - static_cast<std::size_t>(kFirstPlaceColumn);
+  ColumnBytes bytes;
+  for (const PlaceFacts& row : rows_) {
+    const std::array<std::string_view, kPlaceFields> fields = {
+        row.cityName, row.state,    row.stateName, row.zip,     row.county,
+        row.country,  row.latitude, row.longitude, row.timeZone};
+    const std::string_view value = fields[field];
+    for (const char byte : value) {
+      bytes.bytes.set(static_cast<unsigned char>(byte));
+    }
+    bytes.blankAtEnds = bytes.blankAtEnds || HasBlankAtEnds(value);
+    bytes.nonText = bytes.nonText || LoaderReadsAsNonText(value);
+    bytes.longestCharacters = std::max<std::uint64_t>(bytes.longestCharacters, Utf8CharacterCount(value));
+    bytes.longestBytes = std::max<std::uint64_t>(bytes.longestBytes, value.size());
+  }
+  return bytes;
+}

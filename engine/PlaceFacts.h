@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Columns.h"
+
+#include "classlib/core/StringList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file of place facts, line for line beside cities.txt.
+inline constexpr const char* kPlaceFactsName = "places.txt";
+
+// One line of the place facts: nine fields, tab-separated, that describe the same line of
+// cities.txt ("Springfield, IL 62701").
+struct PlaceFacts {
+  std::string_view cityName;  // Springfield
+  std::string_view state;     // IL
+  std::string_view stateName; // Illinois
+  std::string_view zip;       // 62701
+  std::string_view county;    // Sangamon
+  std::string_view country;   // US
+  std::string_view latitude;  // 39.80000, decimal degrees
+  std::string_view longitude; // -89.64950
+  std::string_view timeZone;  // America/Chicago
+};
+
+// The place facts of a set of lists, cut and checked against cities.txt once. A run that needs
+// none of the place fields never asks whether they could be made: users' own folders may leave
+// the file out, or let it fall behind an edited cities.txt.
+class PlaceTable {
+public:
+  PlaceTable() = default;
+  // placesBytes: the file's bytes, or nothing; the names are those messages give the files.
+  PlaceTable(const std::string* placesBytes, const std::string& placesName,
+             const TStringList& cities, const std::string& citiesName);
+  PlaceTable(const PlaceTable&) = delete;
+  PlaceTable& operator=(const PlaceTable&) = delete;
+
+  bool Usable() const { return problem_.empty(); }
+  // Raises EWordListError saying why the place fields cannot be made, if they cannot.
+  void Require() const;
+  // The facts of a line of cities.txt; only when Usable().
+  const PlaceFacts* At(std::int32_t cityIndex) const { return &rows_[static_cast<std::size_t>(cityIndex)]; }
+  // What one place field's values can hold (empty when not Usable()).
+  ColumnBytes Bytes(Column column) const;
+
+private:
+  void Fail(std::string problem, std::int64_t line = 0);
+
+  TStringList lines_;
+  std::vector<PlaceFacts> rows_;
+  std::string problem_;
+  std::int64_t problemLine_ = 0;
+};
+
+// Whether any of the columns is a place field.
+bool NeedsPlaces(const std::vector<Column>& columns);
