@@ -60,6 +60,12 @@ test("people are the rows of the formats, for the same seed and start", async ()
     assert.deepEqual(fields, rows[i]);
     assert.deepEqual(generator.person(4000 + i), person);
   });
+  assert.equal(typeof people[0].latitude, "number");
+  // Lists without place facts: no place fields on a person, and a run that asks for one fails.
+  const hostile = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: "7" });
+  assert.equal("zip" in hostile.person(0), false);
+  assert.throws(() => hostile.write(1, { fields: "zip" }),
+    (error) => error.file === "places.txt" && /places\.txt is missing/.test(error.message));
   const text = new TextDecoder().decode(generator.write(1, { start: 4000, format: "text" }));
   assert.ok(text.endsWith(people[0].text), "the text is the window's seven lines");
   assert.match(people[0].birthDate, /^19\d\d-\d\d-\d\d$/);
