@@ -12,6 +12,18 @@ const LABELS = {
 };
 const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
   "streets.txt", "domains.txt", "dom_exts.txt", "places.txt"];
+// The column chooser's groups; the columns are written in the engine's order of the fields.
+const FIELD_GROUPS = [
+  ["Name", ["sex", "title", "first_name", "last_name"]],
+  ["Address", ["street_address", "city", "city_name", "state", "state_name", "zip", "county",
+    "country", "latitude", "longitude", "time_zone"]],
+  ["Contact", ["area_code", "phone", "phone_e164", "email"]],
+  ["Birth", ["birth_date", "birth_date_us", "age"]],
+  ["Account", ["id", "username", "password", "ssn", "uuid"]],
+  ["Card", ["card_brand", "card_number", "card_expiry", "card_cvv"]],
+];
+const DEFAULT_FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city",
+  "area_code", "phone", "email", "birth_date", "birth_date_us"];
 const EXTENSIONS = { csv: "csv", tsv: "tsv", jsonl: "jsonl", json: "json", sql: "sql", text: "txt" };
 const TYPES = { csv: "text/csv", tsv: "text/tab-separated-values", jsonl: "application/jsonl",
   json: "application/json", sql: "application/sql", text: "text/plain" };
@@ -28,6 +40,47 @@ function describe(error) {
 function say(element, message, isError = false) {
   element.textContent = message;
   element.classList.toggle("error", isError);
+}
+
+// ---- The column chooser ----
+
+for (const [group, names] of FIELD_GROUPS) {
+  const set = document.createElement("fieldset");
+  const legend = document.createElement("legend");
+  legend.textContent = group;
+  set.append(legend);
+  for (const name of names) {
+    const label = document.createElement("label");
+    label.className = "check";
+    const box = document.createElement("input");
+    Object.assign(box, { type: "checkbox", name: "field", value: name,
+      checked: DEFAULT_FIELDS.includes(name) });
+    label.append(box, ` ${name}`);
+    set.append(label);
+  }
+  $("column-groups").append(set);
+}
+
+function checkColumns(checked) {
+  for (const box of form.querySelectorAll('input[name="field"]')) box.checked = checked;
+  form.dispatchEvent(new Event("input"));
+}
+$("columns-all").addEventListener("click", () => checkColumns(true));
+$("columns-none").addEventListener("click", () => checkColumns(false));
+
+// The engine's order of the fields: the header of a CSV run of none, with every field.
+const fieldOrder = createGenerator({ seed: 0 }).then((generator) =>
+  new TextDecoder().decode(generator.write(0, { fields: "all" })).trim().split(","));
+
+// The checked columns in the engine's order, "all" for every one.
+async function chosenFields() {
+  const order = await fieldOrder;
+  const checked = [...form.querySelectorAll('input[name="field"]:checked')].map((box) => box.value);
+  if (checked.length === 0) {
+    throw Object.assign(new Error("fields: choose at least one column"), { option: "fields" });
+  }
+  return checked.length === order.length ? "all" :
+    checked.sort((a, b) => order.indexOf(a) - order.indexOf(b)).join(",");
 }
 
 // ---- Your own lists ----
@@ -147,7 +200,7 @@ function settings() {
     options: {
       start: value("start") || "0",
       format: value("format"),
-      fields: value("fields") || undefined,
+      fields: undefined, // chosenFields() gives them, the format known
       dialect: value("dialect") || undefined,
       table: value("table") || undefined,
     },
@@ -161,6 +214,7 @@ async function updatePreview() {
   const { seed, sex, uniqueEmails, fictionalPhones, asOf, ages, count, options } = settings();
   const preview = ++previews;
   try {
+    options.fields = options.format === "text" ? undefined : await chosenFields();
     const { lists } = await chosenLists;
     const generator = await createGenerator({ lists, seed, sex, uniqueEmails, fictionalPhones,
       asOf, ages });
@@ -325,6 +379,7 @@ form.addEventListener("submit", async (event) => {
   say($("status"), "Making the file…");
   const choice = await chosenLists; // the lists chosen before the click, once read
   try {
+    run.options.fields = run.options.format === "text" ? undefined : await chosenFields();
     // What the run cannot take fails here, before a file is asked for.
     const generator = await createGenerator({ lists: choice.lists, seed: run.seed, sex: run.sex,
       uniqueEmails: run.uniqueEmails, fictionalPhones: run.fictionalPhones, asOf: run.asOf,

@@ -53,8 +53,21 @@ function batchBytes(lists, args) {
     { maxBuffer: 1 << 30, stdio: ["ignore", "pipe", "pipe"] });
 }
 
+// Columns: "all", or the names to check (the others unchecked).
+async function chooseColumns(page, names) {
+  await page.getByRole("button", { name: names === "all" ? "All" : "None", exact: true }).click();
+  if (names === "all") return;
+  for (const name of names.split(",")) {
+    await page.getByRole("checkbox", { name, exact: true }).check();
+  }
+}
+
 async function fillRun(page, fields) {
   for (const [label, value] of Object.entries(fields)) {
+    if (label === "Columns") {
+      await chooseColumns(page, value);
+      continue;
+    }
     const control = page.getByLabel(label, { exact: true });
     if (typeof value === "boolean") await control.setChecked(value);
     else if (await control.evaluate((element) => element.tagName === "SELECT")) await control.selectOption(value);
@@ -112,7 +125,7 @@ test("many people: the saved file is varnex-batch's, byte for byte", async () =>
       "--seed", "18446744073709551615", "--unique-emails", "--fictional-phones"]],
     [{ Count: "300", Sex: "female", Format: "jsonl", "SQL dialect": "", Table: "",
       Columns: "email,first_name", Seed: "7", "Unique e-mails": false, "Fictional phones": false },
-    ["-n", "300", "--sex", "female", "-f", "jsonl", "--fields", "email,first_name", "--seed", "7"]],
+    ["-n", "300", "--sex", "female", "-f", "jsonl", "--fields", "first_name,email", "--seed", "7"]],
     [{ Count: "400", Sex: "mixed", Format: "csv", Columns: "all", Seed: "8", "As of": "2026-06-15",
       Ages: "18-65" },
     ["-n", "400", "--fields", "all", "--seed", "8", "--as-of", "2026-06-15", "--ages", "18-65"]],
@@ -135,6 +148,13 @@ test("many people: the saved file is varnex-batch's, byte for byte", async () =>
   await page.getByText("Table: only sql writes to a table").waitFor();
   await fillRun(page, { Table: "", Ages: "65-18" });
   await page.getByText("Ages: give the youngest and the oldest age, from 0 to 150, the youngest first").waitFor();
+  await fillRun(page, { Ages: "" });
+  await page.getByRole("button", { name: "None", exact: true }).click();
+  await page.getByText("Columns: choose at least one column").waitFor();
+  // The chooser by keyboard: a checkbox takes Space, and the preview follows.
+  await page.getByRole("checkbox", { name: "zip", exact: true }).focus();
+  await page.keyboard.press("Space");
+  await page.waitForFunction(() => document.querySelector("#preview thead")?.textContent === "zip");
   assert.ok(requests.every((url) => url.startsWith(`${server.origin}/`)));
   await context.close();
 });

@@ -26,7 +26,10 @@ try {
   await page.getByLabel("Count", { exact: true }).fill("250000");
   await page.getByLabel("Format", { exact: true }).selectOption("sql");
   await page.getByLabel("SQL dialect", { exact: true }).selectOption("postgresql");
-  await page.getByLabel("Columns", { exact: true }).fill("id,first_name,last_name,city,email,birth_date");
+  await page.getByRole("button", { name: "None", exact: true }).click();
+  for (const name of ["id", "first_name", "last_name", "city", "email", "birth_date"]) {
+    await page.getByRole("checkbox", { name, exact: true }).check();
+  }
   await page.getByLabel("Seed", { exact: true }).fill("42");
   await page.getByLabel("Fictional phones").check();
   await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Generate" }).click()]);
