@@ -31,7 +31,8 @@ const line = (what, value, baselineWhat, baseline, ratio, target) =>
   console.log(`${what.padEnd(44)} ${value.padStart(14)}   ${baselineWhat.padEnd(30)} ${baseline.padStart(14)}   ${ratio.padStart(7)}  (target ${target})`);
 const rate = (perSecond) => `${Math.round(perSecond).toLocaleString("en")}/s`;
 
-// faker-js making the fields of a person, the window's text among them.
+// faker-js making the fields of a person, the window's text among them, and those beyond it
+// that people() gives: account, card and place.
 function fakerPerson(i) {
   const sex = i % 2 ? "male" : "female";
   const firstName = faker.person.firstName(sex);
@@ -45,7 +46,19 @@ function fakerPerson(i) {
   const birthDate = born.toISOString().slice(0, 10);
   const birthDateUs = `${born.getUTCMonth() + 1}/${born.getUTCDate()}/${String(born.getUTCFullYear()).slice(2)}`;
   const text = `${firstName} ${lastName}\r\n${streetAddress}\r\n${city}\r\n\r\nPhone: ${phone}\r\nE-Mail: ${email}\r\nD.0.B. ${birthDateUs}`;
-  return { id: i + 1, sex, firstName, lastName, streetAddress, city, areaCode, phone, email, birthDate, birthDateUs, text };
+  const card = faker.finance.creditCardIssuer();
+  return {
+    id: i + 1, sex, firstName, lastName, streetAddress, city, areaCode, phone, email, birthDate,
+    birthDateUs, title: sex === "male" ? "Mr." : "Ms.", username: faker.internet.username({ firstName, lastName }),
+    password: faker.internet.password({ length: 14 }), age: 2026 - born.getUTCFullYear(),
+    ssn: faker.string.numeric(9), phoneE164: `+1${faker.string.numeric(10)}`, uuid: faker.string.uuid(),
+    cardBrand: card, cardNumber: faker.finance.creditCardNumber({ issuer: card }),
+    cardExpiry: faker.date.future().toISOString().slice(2, 7), cardCvv: faker.finance.creditCardCVV(),
+    cityName: faker.location.city(), state: faker.location.state({ abbreviated: true }),
+    stateName: faker.location.state(), zip: faker.location.zipCode(), county: faker.location.county(),
+    country: "US", latitude: faker.location.latitude(), longitude: faker.location.longitude(),
+    timeZone: faker.location.timeZone(), text,
+  };
 }
 
 // Lets the machine settle before a measurement: nothing of ours left to collect, and the memory

@@ -29,7 +29,9 @@ function loadEngine() {
       const { readFile } = await import("node:fs/promises");
       options.wasmBinary = await readFile(new URL("./varnex_engine.wasm", import.meta.url));
     }
-    return createVarnexEngine(options);
+    const module = await createVarnexEngine(options);
+    checkPersonFields(module);
+    return module;
   })();
   return engine;
 }
@@ -179,26 +181,65 @@ function formatRequest(options) {
   };
 }
 
-let personFields;
-function personFieldsOf(module) {
-  personFields ??= module.personFields().map((field, index) => ({ ...field, index }));
-  return personFields;
+// A person from the engine's fields at parts[j...], in the order of its personFields(): a
+// literal object, which engines make far faster than one filled name by name. Checked against
+// the engine's list when the module loads (checkPersonFields).
+function personAt(parts, j, places) {
+  const person = {
+    id: Number(parts[j]),
+    sex: parts[j + 1],
+    firstName: parts[j + 2],
+    lastName: parts[j + 3],
+    streetAddress: parts[j + 4],
+    city: parts[j + 5],
+    areaCode: parts[j + 6],
+    phone: parts[j + 7],
+    email: parts[j + 8],
+    birthDate: parts[j + 9],
+    birthDateUs: parts[j + 10],
+    title: parts[j + 11],
+    username: parts[j + 12],
+    password: parts[j + 13],
+    age: Number(parts[j + 14]),
+    ssn: parts[j + 15],
+    phoneE164: parts[j + 16],
+    uuid: parts[j + 17],
+    cardBrand: parts[j + 18],
+    cardNumber: parts[j + 19],
+    cardExpiry: parts[j + 20],
+    cardCvv: parts[j + 21],
+    text: parts[j + PERSON_PARTS - 1],
+  };
+  if (places) {
+    person.cityName = parts[j + 22];
+    person.state = parts[j + 23];
+    person.stateName = parts[j + 24];
+    person.zip = parts[j + 25];
+    person.county = parts[j + 26];
+    person.country = parts[j + 27];
+    person.latitude = Number(parts[j + 28]);
+    person.longitude = Number(parts[j + 29]);
+    person.timeZone = parts[j + 30];
+  }
+  return person;
+}
+const PERSON_PARTS = 32; // the engine's fields and the text, each ended by a NUL
+
+// Whether personAt reads each of the engine's fields from its place, as a number where the
+// engine says it is one: fails loudly if the two were built apart.
+function checkPersonFields(module) {
+  const fields = module.personFields();
+  const parts = Array.from({ length: PERSON_PARTS }, (_, k) => String(k));
+  const person = personAt(parts, 0, true);
+  const right = fields.length === PERSON_PARTS - 1 && Object.keys(person).length === PERSON_PARTS &&
+    fields.every((field, k) => person[field.name] === (field.number ? k : String(k)));
+  if (!right) throw new VarnexError("index.js and the engine disagree on the person's fields");
 }
 
-// fields: those of the engine's personFields() to keep, each with its index there; the view
-// holds every one of those, each ended by a NUL, then the text.
-function decodePeople(view, count, decoder, fields, width) {
+function decodePeople(view, count, decoder, places) {
   const parts = decoder.decode(view).split("\0");
   const people = new Array(count);
-  for (let i = 0, j = 0; i < count; ++i, j += width) {
-    const person = {};
-    for (const field of fields) {
-      const part = parts[j + field.index];
-      person[field.name] = field.number ? Number(part) : part;
-    }
-    person.text = parts[j + width - 1];
-    people[i] = person;
-  }
+  for (let i = 0, j = 0; i < count; ++i, j += PERSON_PARTS) people[i] = personAt(parts, j, places);
   return people;
 }
 
@@ -220,13 +261,13 @@ export class Generator {
   #core;
   #seed;
   #decoder = new TextDecoder("utf-8", { fatal: true });
-  #fields;
+  #places;
 
   constructor(token, module, core, seed) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
     // Without place facts, person objects leave the place fields out.
-    this.#fields = personFieldsOf(module).filter((field) => !field.place || core.hasPlaces());
+    this.#places = core.hasPlaces();
     this.#core = core;
     this.#seed = seed;
     deleter.register(this, core);
@@ -269,7 +310,7 @@ export class Generator {
 
   #people(start, count) {
     const view = checked(this.#core.people(start.toString(), count));
-    return decodePeople(view, count, this.#decoder, this.#fields, personFieldsOf(this.#module).length + 1);
+    return decodePeople(view, count, this.#decoder, this.#places);
   }
 
   #open(n, options) {
