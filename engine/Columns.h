@@ -62,6 +62,9 @@ struct FieldInfo {
   bool placeFact; // taken from the place facts, which the lists may lack
   // Appends the value as plain bytes, with nothing escaped.
   void (*append)(const Record& record, RecordBuffer& out);
+  // Where the value is one entry kept in memory, that entry (a front end may convert it once);
+  // otherwise nothing.
+  std::string_view (*entry)(const Record& record);
 };
 
 const FieldInfo& FieldOf(Column column);

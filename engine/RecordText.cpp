@@ -131,21 +131,11 @@ constexpr char kHex[] = "0123456789abcdef";
 
 void AppendId(const Record& r, RecordBuffer& out) { AppendAnyNumber(r.id, out); }
 
-void AppendSex(const Record& r, RecordBuffer& out) { out += r.male ? "male" : "female"; }
-
-void AppendFirstName(const Record& r, RecordBuffer& out) { out += r.firstName; }
-
-void AppendLastName(const Record& r, RecordBuffer& out) { out += r.lastName; }
-
 void AppendStreetAddress(const Record& r, RecordBuffer& out) {
   AppendNumber(r.houseNumber, out);
   out += ' ';
   out += r.street;
 }
-
-void AppendCity(const Record& r, RecordBuffer& out) { out += r.city; }
-
-void AppendAreaCode(const Record& r, RecordBuffer& out) { out += r.areaCode; }
 
 // A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
 // its last two digits are those of the drawn last number.
@@ -184,8 +174,6 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
   out += '/';
   AppendTwoDigits(r.year % 100, out);
 }
-
-void AppendTitle(const Record& r, RecordBuffer& out) { out += r.male ? "Mr." : "Ms."; }
 
 void AppendUsername(const Record& r, RecordBuffer& out) { AppendMailbox(r, out); }
 
@@ -267,9 +255,9 @@ void AppendAge(const Record& r, RecordBuffer& out) {
   AppendNumber(AgeOn({r.year, r.month, r.day}, r.style.asOf), out);
 }
 
-void AppendCardBrand(const Record& r, RecordBuffer& out) { out += DrawCard(r).card->brand; }
+std::string_view CardBrandOf(const Record& r) { return DrawCard(r).card->brand; }
 
-void AppendCardNumber(const Record& r, RecordBuffer& out) { out += DrawCard(r).card->number; }
+std::string_view CardNumberOf(const Record& r) { return DrawCard(r).card->number; }
 
 // MM/YY, 1 to 60 months after the reference date's month: always after the reference date.
 void AppendCardExpiry(const Record& r, RecordBuffer& out) {
@@ -285,16 +273,6 @@ void AppendCardCvv(const Record& r, RecordBuffer& out) {
   AppendDigits(static_cast<std::uint64_t>(draws.code),
                draws.card->brand == "American Express" ? 4 : 3, out);
 }
-
-void AppendCityName(const Record& r, RecordBuffer& out) { out += r.place->cityName; }
-void AppendState(const Record& r, RecordBuffer& out) { out += r.place->state; }
-void AppendStateName(const Record& r, RecordBuffer& out) { out += r.place->stateName; }
-void AppendZip(const Record& r, RecordBuffer& out) { out += r.place->zip; }
-void AppendCounty(const Record& r, RecordBuffer& out) { out += r.place->county; }
-void AppendCountry(const Record& r, RecordBuffer& out) { out += r.place->country; }
-void AppendLatitude(const Record& r, RecordBuffer& out) { out += r.place->latitude; }
-void AppendLongitude(const Record& r, RecordBuffer& out) { out += r.place->longitude; }
-void AppendTimeZone(const Record& r, RecordBuffer& out) { out += r.place->timeZone; }
 
 void AppendWindowText(const Record& r, RecordBuffer& out) {
   out += r.firstName;

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr char kMale[] = "male";
-constexpr char kFemale[] = "female";
-
 // The attribute names, kept for the type's lifetime: the default columns and the window's
 // text make the sequence (as a tuple, a person is those twelve), the other fields follow as
 // attributes only.
@@ -50,6 +47,9 @@ PersonObjects::~PersonObjects() {
   for (const auto& [start, text] : entries_) {
     Py_DECREF(text);
   }
+  for (const auto& [start, number] : numbers_) {
+    Py_DECREF(number);
+  }
 }
 
 PyObject* PersonObjects::Entry(std::string_view entry) {
@@ -71,19 +71,8 @@ PyObject* PersonObjects::Decoded() {
 }
 
 PyObject* PersonObjects::Text(Column column, const Record& record) {
-  switch (column) {
-  case Column::Sex:
-    return Entry(record.male ? std::string_view(kMale) : std::string_view(kFemale));
-  case Column::FirstName:
-    return Entry(record.firstName);
-  case Column::LastName:
-    return Entry(record.lastName);
-  case Column::City:
-    return Entry(record.city);
-  case Column::AreaCode:
-    return Entry(record.areaCode);
-  default:
-    break;
+  if (const auto entry = FieldOf(column).entry; entry != nullptr) {
+    return Entry(entry(record));
   }
   buffer_.Clear();
   buffer_.Reserve(room_);
@@ -112,16 +101,19 @@ PyObject* PersonObjects::Value(Column column, const Record& record) {
     const std::string digits(buffer_.View());
     return PyLong_FromString(digits.c_str(), nullptr, 10);
   }
-  case FieldType::Decimal: {
-    buffer_.Clear();
-    buffer_.Reserve(room_);
-    AppendColumnValue(column, record, buffer_);
-    PyObject* text = Decoded();
-    if (text == nullptr) {
-      return nullptr;
+  case FieldType::Decimal: { // the place facts' coordinates, each made a float once
+    const std::string_view entry = FieldOf(column).entry(record);
+    PyObject*& number = numbers_[entry.data()];
+    if (number == nullptr) {
+      PyObject* text = Entry(entry);
+      number = text == nullptr ? nullptr : PyFloat_FromString(text); // whatever the locale
+      Py_XDECREF(text);
+      if (number == nullptr) {
+        numbers_.erase(entry.data());
+        return nullptr;
+      }
     }
-    PyObject* number = PyFloat_FromString(text); // Python's parsing, whatever the locale
-    Py_DECREF(text);
+    Py_INCREF(number);
     return number;
   }
   default:

@@ -48,4 +48,5 @@ private:
   std::size_t room_;
   RecordBuffer buffer_;
   std::unordered_map<const char*, PyObject*> entries_;
+  std::unordered_map<const char*, PyObject*> numbers_; // coordinates, as floats
 };
