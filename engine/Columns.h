@@ -44,6 +44,8 @@ enum class Column {
   TimeZone,
 };
 
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Column::TimeZone) + 1;
+
 // What a field's values are, for the formats and front ends that type them.
 enum class FieldType {
   Text,
@@ -67,15 +69,16 @@ struct FieldInfo {
   std::string_view (*entry)(const Record& record);
 };
 
+// The table of fields is in RecordText.cpp, beside the functions that make their values.
 const FieldInfo& FieldOf(Column column);
 // Whether a format writes the field's values as numbers (unquoted).
 inline bool IsNumber(Column column) {
   return FieldOf(column).type == FieldType::Integer || FieldOf(column).type == FieldType::Decimal;
 }
 inline std::string_view ColumnName(Column column) { return FieldOf(column).name; }
-inline void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
-  FieldOf(column).append(record, out);
-}
+// The field's value, by FieldOf(column).append; a switch that compilers make into a jump to
+// each append inlined, which WebAssembly runs much faster than a call through a pointer.
+void AppendColumnValue(Column column, const Record& record, RecordBuffer& out);
 
 // Whether text starts or ends with a blank (a space or a tab): such a CSV field is quoted.
 inline bool HasBlankAtEnds(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "engine/FieldRandom.h"
 #include "engine/PlaceFacts.h"
 
+#include <array>
 #include <charconv>
 
 namespace {
@@ -88,7 +89,7 @@ void AppendMailbox(const Record& r, RecordBuffer& out) {
   out += r.initial;
   out += r.lastName;
   out.LowerCaseAsciiFrom(mailbox);
-  if (r.style.uniqueEmails) {
+  if (r.style->uniqueEmails) {
     AppendUniqueNumber(r.id - 1, out);
   }
 }
@@ -142,7 +143,7 @@ void AppendStreetAddress(const Record& r, RecordBuffer& out) {
 void AppendPhone(const Record& r, RecordBuffer& out) {
   out += r.areaCode;
   out += ' ';
-  if (r.style.fictionalPhones) {
+  if (r.style->fictionalPhones) {
     out += "555-01";
     AppendTwoDigits(r.lastNumber % 100, out);
     return;
@@ -160,7 +161,8 @@ void AppendEmail(const Record& r, RecordBuffer& out) {
 }
 
 void AppendIsoDate(const Record& r, RecordBuffer& out) {
-  AppendNumber(r.year, out);
+  AppendTwoDigits(r.year / 100, out); // a year of four digits, as every birth year is
+  AppendTwoDigits(r.year % 100, out);
   out += '-';
   AppendTwoDigits(r.month, out);
   out += '-';
@@ -222,7 +224,7 @@ void AppendPhoneE164(const Record& r, RecordBuffer& out) {
       out += c;
     }
   }
-  if (r.style.fictionalPhones) {
+  if (r.style->fictionalPhones) {
     out += "55501";
     AppendTwoDigits(r.lastNumber % 100, out);
     return;
@@ -252,7 +254,7 @@ void AppendUuid(const Record& r, RecordBuffer& out) {
 }
 
 void AppendAge(const Record& r, RecordBuffer& out) {
-  AppendNumber(AgeOn({r.year, r.month, r.day}, r.style.asOf), out);
+  AppendNumber(AgeOn({r.year, r.month, r.day}, r.style->asOf), out);
 }
 
 std::string_view CardBrandOf(const Record& r) { return DrawCard(r).card->brand; }
@@ -261,7 +263,7 @@ std::string_view CardNumberOf(const Record& r) { return DrawCard(r).card->number
 
 // MM/YY, 1 to 60 months after the reference date's month: always after the reference date.
 void AppendCardExpiry(const Record& r, RecordBuffer& out) {
-  const std::int32_t months = r.style.asOf.year * 12 + r.style.asOf.month - 1 + DrawCard(r).monthsAhead;
+  const std::int32_t months = r.style->asOf.year * 12 + r.style->asOf.month - 1 + DrawCard(r).monthsAhead;
   AppendTwoDigits(months % 12 + 1, out);
   out += '/';
   AppendTwoDigits(months / 12 % 100, out);
@@ -272,6 +274,77 @@ void AppendCardCvv(const Record& r, RecordBuffer& out) {
   const CardDraws draws = DrawCard(r);
   AppendDigits(static_cast<std::uint64_t>(draws.code),
                draws.card->brand == "American Express" ? 4 : 3, out);
+}
+
+
+namespace {
+
+using enum FieldType;
+
+template <std::string_view (*Entry)(const Record&)>
+void AppendEntry(const Record& record, RecordBuffer& out) {
+  out += Entry(record);
+}
+
+// The fields, in the order of Column.
+constexpr std::array<FieldInfo, kFieldCount> kFields = {{
+    {"id", "id", Integer, false, false, AppendId, nullptr},
+    {"sex", "sex", Text, true, false, AppendEntry<SexOf>, SexOf},
+    {"first_name", "firstName", Text, false, false, AppendEntry<FirstNameOf>, FirstNameOf},
+    {"last_name", "lastName", Text, false, false, AppendEntry<LastNameOf>, LastNameOf},
+    {"street_address", "streetAddress", Text, false, false, AppendStreetAddress, nullptr},
+    {"city", "city", Text, false, false, AppendEntry<CityOf>, CityOf},
+    {"area_code", "areaCode", Text, false, false, AppendEntry<AreaCodeOf>, AreaCodeOf},
+    {"phone", "phone", Text, false, false, AppendPhone, nullptr},
+    {"email", "email", Text, false, false, AppendEmail, nullptr},
+    {"birth_date", "birthDate", Date, false, false, AppendIsoDate, nullptr},
+    {"birth_date_us", "birthDateUs", Text, false, false, AppendUsDate, nullptr},
+    {"title", "title", Text, true, false, AppendEntry<TitleOf>, TitleOf},
+    {"username", "username", Text, false, false, AppendUsername, nullptr},
+    {"password", "password", Text, false, false, AppendPassword, nullptr},
+    {"age", "age", Integer, false, false, AppendAge, nullptr},
+    {"ssn", "ssn", Text, false, false, AppendSsn, nullptr},
+    {"phone_e164", "phoneE164", Text, false, false, AppendPhoneE164, nullptr},
+    {"uuid", "uuid", Uuid, false, false, AppendUuid, nullptr},
+    {"card_brand", "cardBrand", Text, true, false, AppendEntry<CardBrandOf>, CardBrandOf},
+    {"card_number", "cardNumber", Text, false, false, AppendEntry<CardNumberOf>, CardNumberOf},
+    {"card_expiry", "cardExpiry", Text, false, false, AppendCardExpiry, nullptr},
+    {"card_cvv", "cardCvv", Text, false, false, AppendCardCvv, nullptr},
+    {"city_name", "cityName", Text, false, true, AppendEntry<CityNameOf>, CityNameOf},
+    {"state", "state", Text, true, true, AppendEntry<StateOf>, StateOf},
+    {"state_name", "stateName", Text, true, true, AppendEntry<StateNameOf>, StateNameOf},
+    {"zip", "zip", Text, false, true, AppendEntry<ZipOf>, ZipOf},
+    {"county", "county", Text, false, true, AppendEntry<CountyOf>, CountyOf},
+    {"country", "country", Text, true, true, AppendEntry<CountryOf>, CountryOf},
+    {"latitude", "latitude", Decimal, false, true, AppendEntry<LatitudeOf>, LatitudeOf},
+    {"longitude", "longitude", Decimal, false, true, AppendEntry<LongitudeOf>, LongitudeOf},
+    {"time_zone", "timeZone", Text, true, true, AppendEntry<TimeZoneOf>, TimeZoneOf},
+}};
+
+} // namespace
+
+const FieldInfo& FieldOf(Column column) { return kFields[static_cast<std::size_t>(column)]; }
+void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
+  switch (column) {
+#define VARNEX_FIELD(c)                                                                            \
+  case Column::c:                                                                                  \
+    kFields[static_cast<std::size_t>(Column::c)].append(record, out);                              \
+    return;
+    VARNEX_FIELD(Id)
+    VARNEX_FIELD(Sex)
+    VARNEX_FIELD(FirstName)
+    VARNEX_FIELD(LastName)
+    VARNEX_FIELD(StreetAddress)
+    VARNEX_FIELD(City)
+    VARNEX_FIELD(AreaCode)
+    VARNEX_FIELD(Phone)
+    VARNEX_FIELD(Email)
+    VARNEX_FIELD(BirthDate)
+    VARNEX_FIELD(BirthDateUs)
+  default:
+    kFields[static_cast<std::size_t>(column)].append(record, out);
+  }
+#undef VARNEX_FIELD
 }
 
 void AppendWindowText(const Record& r, RecordBuffer& out) {
