@@ -63,10 +63,10 @@ struct FieldInfo {
   bool fewValues; // a handful of distinct values (pandas: categorical)
   bool placeFact; // taken from the place facts, which the lists may lack
   // Appends the value as plain bytes, with nothing escaped.
-  void (*append)(const Record& record, RecordBuffer& out);
+  void (*append)(const Record& record, RecordBuffer& out) noexcept;
   // Where the value is one entry kept in memory, that entry (a front end may convert it once);
   // otherwise nothing.
-  std::string_view (*entry)(const Record& record);
+  std::string_view (*entry)(const Record& record) noexcept;
 };
 
 // The table of fields is in RecordText.cpp, beside the functions that make their values.
@@ -78,7 +78,9 @@ inline bool IsNumber(Column column) {
 inline std::string_view ColumnName(Column column) { return FieldOf(column).name; }
 // The field's value, by FieldOf(column).append; a switch that compilers make into a jump to
 // each append inlined, which WebAssembly runs much faster than a call through a pointer.
-void AppendColumnValue(Column column, const Record& record, RecordBuffer& out);
+// Never throws: values go into room reserved for the whole record, and a call through a pointer
+// to a function that may throw costs WebAssembly a trip through JavaScript.
+void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) noexcept;
 
 // Whether text starts or ends with a blank (a space or a tab): such a CSV field is quoted.
 inline bool HasBlankAtEnds(std::string_view text) {

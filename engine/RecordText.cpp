@@ -130,9 +130,9 @@ constexpr char kHex[] = "0123456789abcdef";
 
 } // namespace
 
-void AppendId(const Record& r, RecordBuffer& out) { AppendAnyNumber(r.id, out); }
+void AppendId(const Record& r, RecordBuffer& out) noexcept { AppendAnyNumber(r.id, out); }
 
-void AppendStreetAddress(const Record& r, RecordBuffer& out) {
+void AppendStreetAddress(const Record& r, RecordBuffer& out) noexcept {
   AppendNumber(r.houseNumber, out);
   out += ' ';
   out += r.street;
@@ -140,7 +140,7 @@ void AppendStreetAddress(const Record& r, RecordBuffer& out) {
 
 // A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
 // its last two digits are those of the drawn last number.
-void AppendPhone(const Record& r, RecordBuffer& out) {
+void AppendPhone(const Record& r, RecordBuffer& out) noexcept {
   out += r.areaCode;
   out += ' ';
   if (r.style->fictionalPhones) {
@@ -153,14 +153,14 @@ void AppendPhone(const Record& r, RecordBuffer& out) {
   AppendNumber(r.lastNumber, out);
 }
 
-void AppendEmail(const Record& r, RecordBuffer& out) {
+void AppendEmail(const Record& r, RecordBuffer& out) noexcept {
   AppendMailbox(r, out);
   out += '@';
   out += r.domain;
   out += r.extension;
 }
 
-void AppendIsoDate(const Record& r, RecordBuffer& out) {
+void AppendIsoDate(const Record& r, RecordBuffer& out) noexcept {
   AppendTwoDigits(r.year / 100, out); // a year of four digits, as every birth year is
   AppendTwoDigits(r.year % 100, out);
   out += '-';
@@ -169,7 +169,7 @@ void AppendIsoDate(const Record& r, RecordBuffer& out) {
   AppendTwoDigits(r.day, out);
 }
 
-void AppendUsDate(const Record& r, RecordBuffer& out) {
+void AppendUsDate(const Record& r, RecordBuffer& out) noexcept {
   AppendNumber(r.month, out);
   out += '/';
   AppendNumber(r.day, out);
@@ -177,19 +177,15 @@ void AppendUsDate(const Record& r, RecordBuffer& out) {
   AppendTwoDigits(r.year % 100, out);
 }
 
-void AppendUsername(const Record& r, RecordBuffer& out) { AppendMailbox(r, out); }
+void AppendUsername(const Record& r, RecordBuffer& out) noexcept { AppendMailbox(r, out); }
 
 // 12 to 16 characters: one of each group, the rest from all of them, in a shuffled order.
-void AppendPassword(const Record& r, RecordBuffer& out) {
-  static constexpr std::string_view kGroups[] = {kPasswordUpper, kPasswordLower, kPasswordDigits,
-                                                 kPasswordSymbols};
-  static const std::string kAll = std::string(kPasswordUpper) + kPasswordLower +
-                                  kPasswordDigits + kPasswordSymbols;
+void AppendPassword(const Record& r, RecordBuffer& out) noexcept {
   Pcg32Random random = FieldRandom(r, kPasswordKey);
   char password[16];
   const std::int32_t length = 12 + random.Draw(5);
   for (std::int32_t i = 0; i < length; ++i) {
-    const std::string_view group = i < 4 ? kGroups[i] : std::string_view(kAll);
+    const std::string_view group = i < 4 ? kPasswordGroups[i] : kPasswordCharacters;
     password[i] = group[static_cast<std::size_t>(random.Draw(static_cast<std::int32_t>(group.size())))];
   }
   for (std::int32_t i = length - 1; i > 0; --i) { // Fisher and Yates
@@ -201,7 +197,7 @@ void AppendPassword(const Record& r, RecordBuffer& out) {
 // 9XX-GG-SSSS: no Social Security number starts with 9, and the groups left out are those the
 // IRS gives such numbers as ITINs (50-65, 70-88, 90-92, 94-99) and ATINs (93); group 00 and
 // serial 0000 are never issued either.
-void AppendSsn(const Record& r, RecordBuffer& out) {
+void AppendSsn(const Record& r, RecordBuffer& out) noexcept {
   static constexpr std::int32_t kGroups[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                              12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
                                              23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
@@ -217,7 +213,7 @@ void AppendSsn(const Record& r, RecordBuffer& out) {
 }
 
 // The phone column's digits after +1: those of the area code entry, then the number's.
-void AppendPhoneE164(const Record& r, RecordBuffer& out) {
+void AppendPhoneE164(const Record& r, RecordBuffer& out) noexcept {
   out += "+1";
   for (const char c : r.areaCode) {
     if (c >= '0' && c <= '9') {
@@ -234,7 +230,7 @@ void AppendPhoneE164(const Record& r, RecordBuffer& out) {
 }
 
 // A version 4 UUID (RFC 9562): 122 drawn bits, the version and the variant.
-void AppendUuid(const Record& r, RecordBuffer& out) {
+void AppendUuid(const Record& r, RecordBuffer& out) noexcept {
   Pcg32Random random = FieldRandom(r, kUuidKey);
   std::uint32_t words[4];
   for (std::uint32_t& word : words) {
@@ -253,16 +249,16 @@ void AppendUuid(const Record& r, RecordBuffer& out) {
   out += std::string_view(text, sizeof text);
 }
 
-void AppendAge(const Record& r, RecordBuffer& out) {
+void AppendAge(const Record& r, RecordBuffer& out) noexcept {
   AppendNumber(AgeOn({r.year, r.month, r.day}, r.style->asOf), out);
 }
 
-std::string_view CardBrandOf(const Record& r) { return DrawCard(r).card->brand; }
+std::string_view CardBrandOf(const Record& r) noexcept { return DrawCard(r).card->brand; }
 
-std::string_view CardNumberOf(const Record& r) { return DrawCard(r).card->number; }
+std::string_view CardNumberOf(const Record& r) noexcept { return DrawCard(r).card->number; }
 
 // MM/YY, 1 to 60 months after the reference date's month: always after the reference date.
-void AppendCardExpiry(const Record& r, RecordBuffer& out) {
+void AppendCardExpiry(const Record& r, RecordBuffer& out) noexcept {
   const std::int32_t months = r.style->asOf.year * 12 + r.style->asOf.month - 1 + DrawCard(r).monthsAhead;
   AppendTwoDigits(months % 12 + 1, out);
   out += '/';
@@ -270,7 +266,7 @@ void AppendCardExpiry(const Record& r, RecordBuffer& out) {
 }
 
 // Four digits for American Express, three for the others.
-void AppendCardCvv(const Record& r, RecordBuffer& out) {
+void AppendCardCvv(const Record& r, RecordBuffer& out) noexcept {
   const CardDraws draws = DrawCard(r);
   AppendDigits(static_cast<std::uint64_t>(draws.code),
                draws.card->brand == "American Express" ? 4 : 3, out);
@@ -281,8 +277,8 @@ namespace {
 
 using enum FieldType;
 
-template <std::string_view (*Entry)(const Record&)>
-void AppendEntry(const Record& record, RecordBuffer& out) {
+template <std::string_view (*Entry)(const Record&) noexcept>
+void AppendEntry(const Record& record, RecordBuffer& out) noexcept {
   out += Entry(record);
 }
 
@@ -324,7 +320,7 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
 } // namespace
 
 const FieldInfo& FieldOf(Column column) { return kFields[static_cast<std::size_t>(column)]; }
-void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
+void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) noexcept {
   switch (column) {
 #define VARNEX_FIELD(c)                                                                            \
   case Column::c:                                                                                  \
@@ -347,7 +343,7 @@ void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) {
 #undef VARNEX_FIELD
 }
 
-void AppendWindowText(const Record& r, RecordBuffer& out) {
+void AppendWindowText(const Record& r, RecordBuffer& out) noexcept {
   out += r.firstName;
   out += ' ';
   out += r.lastName;

@@ -9,45 +9,46 @@
 // The value of each field (the field table in Columns.cpp names them). Fields whose value is one
 // entry kept in memory (a list's, the place facts', a constant) give it as a view that lasts as
 // long as the lists; the others append it, as plain bytes with nothing escaped.
-inline std::string_view SexOf(const Record& r) { return r.male ? "male" : "female"; }
-inline std::string_view FirstNameOf(const Record& r) { return r.firstName; }
-inline std::string_view LastNameOf(const Record& r) { return r.lastName; }
-inline std::string_view CityOf(const Record& r) { return r.city; }
-inline std::string_view AreaCodeOf(const Record& r) { return r.areaCode; }
-inline std::string_view TitleOf(const Record& r) { return r.male ? "Mr." : "Ms."; }
-std::string_view CardBrandOf(const Record& record);
-std::string_view CardNumberOf(const Record& record);
+inline std::string_view SexOf(const Record& r) noexcept { return r.male ? "male" : "female"; }
+inline std::string_view FirstNameOf(const Record& r) noexcept { return r.firstName; }
+inline std::string_view LastNameOf(const Record& r) noexcept { return r.lastName; }
+inline std::string_view CityOf(const Record& r) noexcept { return r.city; }
+inline std::string_view AreaCodeOf(const Record& r) noexcept { return r.areaCode; }
+inline std::string_view TitleOf(const Record& r) noexcept { return r.male ? "Mr." : "Ms."; }
+std::string_view CardBrandOf(const Record& record) noexcept;
+std::string_view CardNumberOf(const Record& record) noexcept;
 // The place fields: only for records whose place is set.
-inline std::string_view CityNameOf(const Record& r) { return r.place->cityName; }
-inline std::string_view StateOf(const Record& r) { return r.place->state; }
-inline std::string_view StateNameOf(const Record& r) { return r.place->stateName; }
-inline std::string_view ZipOf(const Record& r) { return r.place->zip; }
-inline std::string_view CountyOf(const Record& r) { return r.place->county; }
-inline std::string_view CountryOf(const Record& r) { return r.place->country; }
-inline std::string_view LatitudeOf(const Record& r) { return r.place->latitude; }
-inline std::string_view LongitudeOf(const Record& r) { return r.place->longitude; }
-inline std::string_view TimeZoneOf(const Record& r) { return r.place->timeZone; }
+inline std::string_view CityNameOf(const Record& r) noexcept { return r.place->cityName; }
+inline std::string_view StateOf(const Record& r) noexcept { return r.place->state; }
+inline std::string_view StateNameOf(const Record& r) noexcept { return r.place->stateName; }
+inline std::string_view ZipOf(const Record& r) noexcept { return r.place->zip; }
+inline std::string_view CountyOf(const Record& r) noexcept { return r.place->county; }
+inline std::string_view CountryOf(const Record& r) noexcept { return r.place->country; }
+inline std::string_view LatitudeOf(const Record& r) noexcept { return r.place->latitude; }
+inline std::string_view LongitudeOf(const Record& r) noexcept { return r.place->longitude; }
+inline std::string_view TimeZoneOf(const Record& r) noexcept { return r.place->timeZone; }
 
-void AppendId(const Record& record, RecordBuffer& out);
-void AppendStreetAddress(const Record& record, RecordBuffer& out);
-void AppendPhone(const Record& record, RecordBuffer& out);
-void AppendEmail(const Record& record, RecordBuffer& out);
-void AppendIsoDate(const Record& record, RecordBuffer& out);
-void AppendUsDate(const Record& record, RecordBuffer& out);
-void AppendUsername(const Record& record, RecordBuffer& out);
-void AppendPassword(const Record& record, RecordBuffer& out);
-void AppendSsn(const Record& record, RecordBuffer& out);
-void AppendPhoneE164(const Record& record, RecordBuffer& out);
-void AppendUuid(const Record& record, RecordBuffer& out);
-void AppendAge(const Record& record, RecordBuffer& out);
-void AppendCardExpiry(const Record& record, RecordBuffer& out);
-void AppendCardCvv(const Record& record, RecordBuffer& out);
+void AppendId(const Record& record, RecordBuffer& out) noexcept;
+void AppendStreetAddress(const Record& record, RecordBuffer& out) noexcept;
+void AppendPhone(const Record& record, RecordBuffer& out) noexcept;
+void AppendEmail(const Record& record, RecordBuffer& out) noexcept;
+void AppendIsoDate(const Record& record, RecordBuffer& out) noexcept;
+void AppendUsDate(const Record& record, RecordBuffer& out) noexcept;
+void AppendUsername(const Record& record, RecordBuffer& out) noexcept;
+void AppendPassword(const Record& record, RecordBuffer& out) noexcept;
+void AppendSsn(const Record& record, RecordBuffer& out) noexcept;
+void AppendPhoneE164(const Record& record, RecordBuffer& out) noexcept;
+void AppendUuid(const Record& record, RecordBuffer& out) noexcept;
+void AppendAge(const Record& record, RecordBuffer& out) noexcept;
+void AppendCardExpiry(const Record& record, RecordBuffer& out) noexcept;
+void AppendCardCvv(const Record& record, RecordBuffer& out) noexcept;
 
-// The characters of passwords: each has at least one of every group.
-inline constexpr char kPasswordUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-inline constexpr char kPasswordLower[] = "abcdefghijklmnopqrstuvwxyz";
-inline constexpr char kPasswordDigits[] = "0123456789";
-inline constexpr char kPasswordSymbols[] = "!#$%&*+-=?@^_~";
+// The characters of passwords, in four groups: each password has at least one of every group.
+inline constexpr std::string_view kPasswordCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-=?@^_~";
+inline constexpr std::string_view kPasswordGroups[] = {
+    kPasswordCharacters.substr(0, 26), kPasswordCharacters.substr(26, 26),
+    kPasswordCharacters.substr(52, 10), kPasswordCharacters.substr(62)};
 
 // Appends the seven lines the window shows for the record: CR LF between them, none after.
-void AppendWindowText(const Record& record, RecordBuffer& out);
+void AppendWindowText(const Record& record, RecordBuffer& out) noexcept;

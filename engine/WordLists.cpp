@@ -137,9 +137,7 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
     column(Column::Username) += part;
   }
   column(Column::Username).nonText = true; // it may be empty, or "null" ("N" and "ull")
-  column(Column::Password) = fixed(std::string(kPasswordUpper) + kPasswordLower +
-                                       kPasswordDigits + kPasswordSymbols,
-                                   16);
+  column(Column::Password) = fixed(kPasswordCharacters, 16);
   column(Column::Ssn) = fixed("0123456789-", 11);
   column(Column::PhoneE164) = fixed("+0123456789", static_cast<std::size_t>(areaCodes_.bytes.longestBytes) + 9);
   column(Column::Uuid) = fixed("0123456789abcdef-", 36);

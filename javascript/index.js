@@ -6,7 +6,9 @@ import createVarnexEngine from "./varnex_engine.mjs";
 const LARGEST = 2n ** 64n - 1n;
 const RECORDS_PER_PIECE = 8192; // records the engine makes at a time
 const RECORDS_PER_BLOB_PIECE = 65536; // fewer, larger Blobs cost the browser less
-const PEOPLE_PER_CALL = 4096; // people decoded at a time
+// People decoded at a time: few enough that their strings die young, which Node's collector
+// makes cheap (256: 490,000 people a second here; 4,096: 280,000).
+const PEOPLE_PER_CALL = 256;
 const isNode = typeof process === "object" && typeof process.versions?.node === "string";
 
 /** Every error of this package: file and line name a bad word list, option a bad option. */
