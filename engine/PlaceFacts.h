@@ -42,7 +42,7 @@ public:
   // Raises EWordListError saying why the place fields cannot be made, if they cannot.
   void Require() const;
   // The facts of a line of cities.txt; only when Usable().
-  const PlaceFacts* At(std::int32_t cityIndex) const { return &rows_[static_cast<std::size_t>(cityIndex)]; }
+  const PlaceFacts* At(std::int32_t cityIndex) const { return rows_.data() + cityIndex; }
   // What one place field's values can hold (empty when not Usable()).
   ColumnBytes Bytes(Column column) const;
 

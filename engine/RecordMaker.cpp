@@ -11,7 +11,7 @@ bool MixedIdentityIsMale(std::uint64_t identitySeed) {
 RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
                          RecordStyle style)
     : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
-      style_(style), places_(&lists.Places()) {
+      style_(style), places_(lists.Places().Usable() ? lists.Places().At(0) : nullptr) {
   if (style.ages) {
     // The reference day, the given number of years before it (28 February for a 29th in a
     // year without one).
@@ -33,7 +33,7 @@ void RecordMaker::Make(std::uint64_t index, Record& record) {
   record.male = sex_ == Sex::Male || (sex_ == Sex::Mixed && MixedIdentityIsMale(seed));
   random_.Seed(seed);
   ComposeIdentity(record.male ? male_ : female_, random_, utf8_, record);
-  record.place = places_->Usable() ? places_->At(record.cityIndex) : nullptr;
+  record.place = places_ != nullptr ? places_ + record.cityIndex : nullptr;
   if (style_.ages) { // the window's birth date gives way to one of its own draws
     Pcg32Random birth = FieldRandom(record, kBirthDateKey);
     const CivilDate date = CivilFromDays(firstBirthDay_ + birth.Draw(birthDays_));

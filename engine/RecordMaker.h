@@ -35,6 +35,6 @@ private:
   Sex sex_;
   bool utf8_;
   RecordStyle style_;
-  const PlaceTable* places_;
+  const PlaceFacts* places_; // line 0's facts, or nothing where the lists have none
   Pcg32Random random_;
 };
