@@ -2,6 +2,8 @@
 
 #include "engine/OptionError.h"
 
+#include "classlib/core/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -28,6 +30,16 @@ std::vector<Column> FirstColumns(std::size_t count) {
 }
 
 } // namespace
+
+void ColumnBytes::Add(std::string_view value) {
+  for (const char byte : value) {
+    bytes.set(static_cast<unsigned char>(byte));
+  }
+  blankAtEnds = blankAtEnds || HasBlankAtEnds(value);
+  nonText = nonText || LoaderReadsAsNonText(value);
+  longestCharacters = std::max<std::uint64_t>(longestCharacters, Utf8CharacterCount(value));
+  longestBytes = std::max<std::uint64_t>(longestBytes, value.size());
+}
 
 bool LoaderReadsAsNonText(std::string_view text) {
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };

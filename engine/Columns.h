@@ -104,6 +104,8 @@ struct ColumnBytes {
   std::uint64_t longestCharacters = 0;
   std::uint64_t longestBytes = 0;
 
+  // Adds one value the column can hold.
+  void Add(std::string_view value);
   // Adds what the value can hold when it can be the other column's value instead.
   ColumnBytes& operator|=(const ColumnBytes& other) {
     bytes |= other.bytes;

@@ -30,20 +30,18 @@ bool FolderHoldsWordLists(const std::string& folder) {
 
 ListFiles ListFiles::FromFolder(const std::string& folder, Sex sex) {
   ListFiles files;
+  const auto shown = [&](const std::string& bare) {
+    return folder.empty() || folder == "." ? bare : (std::filesystem::path(folder) / bare).string();
+  };
   for (const char* bareName : kWordListNames) {
     const std::string bare = bareName;
     if ((bare == "males.txt" && sex == Sex::Female) ||
         (bare == "females.txt" && sex == Sex::Male)) {
       continue;
     }
-    const std::string shown = folder.empty() || folder == "."
-                                  ? bare
-                                  : (std::filesystem::path(folder) / bare).string();
-    files.files_[bare] = File{shown, ReadWholeFile(shown)};
+    files.files_[bare] = File{shown(bare), ReadWholeFile(shown(bare))};
   }
-  const std::string places = folder.empty() || folder == "."
-                                 ? std::string(kPlaceFactsName)
-                                 : (std::filesystem::path(folder) / kPlaceFactsName).string();
+  const std::string places = shown(kPlaceFactsName);
   std::error_code error;
   if (std::filesystem::exists(places, error)) {
     files.files_[kPlaceFactsName] = File{places, ReadWholeFile(places)};

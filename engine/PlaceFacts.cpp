@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Column kFirstPlaceColumn = Column::CityName;
 constexpr std::size_t kPlaceFields = 9;
 
 // Decimal degrees, as -89.64950: digits, a point and one to six places, within the limit.
@@ -114,20 +113,11 @@ void PlaceTable::Require() const {
 }
 
 ColumnBytes PlaceTable::Bytes(Column column) const {
-  const std::size_t field = static_cast<std::size_t>(column) - static_cast<std::size_t>(kFirstPlaceColumn);
   ColumnBytes bytes;
+  Record record; // the field's own function picks its value from the row
   for (const PlaceFacts& row : rows_) {
-    const std::array<std::string_view, kPlaceFields> fields = {
-        row.cityName, row.state,    row.stateName, row.zip,     row.county,
-        row.country,  row.latitude, row.longitude, row.timeZone};
-    const std::string_view value = fields[field];
-    for (const char byte : value) {
-      bytes.bytes.set(static_cast<unsigned char>(byte));
-    }
-    bytes.blankAtEnds = bytes.blankAtEnds || HasBlankAtEnds(value);
-    bytes.nonText = bytes.nonText || LoaderReadsAsNonText(value);
-    bytes.longestCharacters = std::max<std::uint64_t>(bytes.longestCharacters, Utf8CharacterCount(value));
-    bytes.longestBytes = std::max<std::uint64_t>(bytes.longestBytes, value.size());
+    record.place = &row;
+    bytes.Add(FieldOf(column).entry(record));
   }
   return bytes;
 }

@@ -82,6 +82,22 @@ void AppendDigits(std::uint64_t value, std::size_t width, RecordBuffer& out) {
   out += static_cast<char>('0' + k / 2 - 1);
 }
 
+// The phone number after the area code, its two parts joined by a dash or by nothing. A
+// fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction; its
+// last two digits are those of the drawn last number.
+void AppendLocalNumber(const Record& r, bool dash, RecordBuffer& out) {
+  if (r.style->fictionalPhones) {
+    out += dash ? std::string_view("555-01") : std::string_view("55501");
+    AppendTwoDigits(r.lastNumber % 100, out);
+    return;
+  }
+  AppendNumber(r.middleNumber, out);
+  if (dash) {
+    out += '-';
+  }
+  AppendNumber(r.lastNumber, out);
+}
+
 // The part of the address before the at sign: the initial and the last name lower-cased
 // (A to Z only), then the unique digits when the run asks for them.
 void AppendMailbox(const Record& r, RecordBuffer& out) {
@@ -112,18 +128,20 @@ constexpr TestCard kTestCards[] = {
 };
 
 // A person's card: which test card, how many months past the reference month it expires (1 to
-// 60), and its security code, drawn in that order by every card field alike.
+// 60), and its security code (four digits for American Express, three for the others), drawn in
+// that order by every card field alike.
 struct CardDraws {
   const TestCard* card;
   std::int32_t monthsAhead;
+  std::size_t codeDigits;
   std::int32_t code;
 };
 CardDraws DrawCard(const Record& r) {
   Pcg32Random random = FieldRandom(r, kCardKey);
   const TestCard& card = kTestCards[random.Draw(static_cast<std::int32_t>(std::size(kTestCards)))];
   const std::int32_t monthsAhead = 1 + random.Draw(60);
-  const std::int32_t code = random.Draw(card.brand == "American Express" ? 10000 : 1000);
-  return {&card, monthsAhead, code};
+  const bool amex = card.brand == "American Express";
+  return {&card, monthsAhead, amex ? 4u : 3u, random.Draw(amex ? 10000 : 1000)};
 }
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -138,19 +156,10 @@ void AppendStreetAddress(const Record& r, RecordBuffer& out) noexcept {
   out += r.street;
 }
 
-// A fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction;
-// its last two digits are those of the drawn last number.
 void AppendPhone(const Record& r, RecordBuffer& out) noexcept {
   out += r.areaCode;
   out += ' ';
-  if (r.style->fictionalPhones) {
-    out += "555-01";
-    AppendTwoDigits(r.lastNumber % 100, out);
-    return;
-  }
-  AppendNumber(r.middleNumber, out);
-  out += '-';
-  AppendNumber(r.lastNumber, out);
+  AppendLocalNumber(r, true, out);
 }
 
 void AppendEmail(const Record& r, RecordBuffer& out) noexcept {
@@ -220,13 +229,7 @@ void AppendPhoneE164(const Record& r, RecordBuffer& out) noexcept {
       out += c;
     }
   }
-  if (r.style->fictionalPhones) {
-    out += "55501";
-    AppendTwoDigits(r.lastNumber % 100, out);
-    return;
-  }
-  AppendNumber(r.middleNumber, out);
-  AppendNumber(r.lastNumber, out);
+  AppendLocalNumber(r, false, out);
 }
 
 // A version 4 UUID (RFC 9562): 122 drawn bits, the version and the variant.
@@ -265,11 +268,9 @@ void AppendCardExpiry(const Record& r, RecordBuffer& out) noexcept {
   AppendTwoDigits(months / 12 % 100, out);
 }
 
-// Four digits for American Express, three for the others.
 void AppendCardCvv(const Record& r, RecordBuffer& out) noexcept {
   const CardDraws draws = DrawCard(r);
-  AppendDigits(static_cast<std::uint64_t>(draws.code),
-               draws.card->brand == "American Express" ? 4 : 3, out);
+  AppendDigits(static_cast<std::uint64_t>(draws.code), draws.codeDigits, out);
 }
 
 

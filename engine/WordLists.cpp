@@ -67,14 +67,7 @@ void WordLists::Check(NamedList& named, FormatKind format) {
   for (std::int32_t i = 0; i < named.list.Count(); ++i) {
     const std::string_view entry = named.list.Get(i);
     longestEntry_ = std::max(longestEntry_, entry.size());
-    for (const char byte : entry) {
-      named.bytes.bytes.set(static_cast<unsigned char>(byte));
-    }
-    named.bytes.blankAtEnds = named.bytes.blankAtEnds || HasBlankAtEnds(entry);
-    named.bytes.nonText = named.bytes.nonText || LoaderReadsAsNonText(entry);
-    named.bytes.longestCharacters =
-        std::max<std::uint64_t>(named.bytes.longestCharacters, Utf8CharacterCount(entry));
-    named.bytes.longestBytes = std::max<std::uint64_t>(named.bytes.longestBytes, entry.size());
+    named.bytes.Add(entry);
     if (FormatOf(format).utf8Only) {
       if (const std::size_t bad = FirstInvalidUtf8Byte(entry); bad != std::string_view::npos) {
         static constexpr char kHex[] = "0123456789ABCDEF";

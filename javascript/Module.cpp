@@ -254,15 +254,14 @@ std::vector<std::string> ListNames() {
   return names;
 }
 
-// The fields of People() in their order: each one's name in a person object, whether it is a
-// number there, and whether it is a place field (left out where the lists have no place facts).
+// The fields of People() in their order: each one's name in a person object and whether it is
+// a number there.
 val PersonFields() {
   val fields = val::array();
   for (const Column column : AllColumns()) {
     val field = val::object();
     field.set("name", val(std::string(FieldOf(column).camelName)));
     field.set("number", val(IsNumber(column)));
-    field.set("place", val(FieldOf(column).placeFact));
     fields.call<void>("push", field);
   }
   return fields;

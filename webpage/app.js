@@ -22,8 +22,6 @@ const FIELD_GROUPS = [
   ["Account", ["id", "username", "password", "ssn", "uuid"]],
   ["Card", ["card_brand", "card_number", "card_expiry", "card_cvv"]],
 ];
-const DEFAULT_FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city",
-  "area_code", "phone", "email", "birth_date", "birth_date_us"];
 const EXTENSIONS = { csv: "csv", tsv: "tsv", jsonl: "jsonl", json: "json", sql: "sql", text: "txt" };
 const TYPES = { csv: "text/csv", tsv: "text/tab-separated-values", jsonl: "application/jsonl",
   json: "application/json", sql: "application/sql", text: "text/plain" };
@@ -53,8 +51,7 @@ for (const [group, names] of FIELD_GROUPS) {
     const label = document.createElement("label");
     label.className = "check";
     const box = document.createElement("input");
-    Object.assign(box, { type: "checkbox", name: "field", value: name,
-      checked: DEFAULT_FIELDS.includes(name) });
+    Object.assign(box, { type: "checkbox", name: "field", value: name });
     label.append(box, ` ${name}`);
     set.append(label);
   }
@@ -68,9 +65,14 @@ function checkColumns(checked) {
 $("columns-all").addEventListener("click", () => checkColumns(true));
 $("columns-none").addEventListener("click", () => checkColumns(false));
 
-// The engine's order of the fields: the header of a CSV run of none, with every field.
-const fieldOrder = createGenerator({ seed: 0 }).then((generator) =>
-  new TextDecoder().decode(generator.write(0, { fields: "all" })).trim().split(","));
+// The engine's order of the fields and its default columns, from the headers of CSV runs of
+// none; the default columns are checked to begin with.
+const fieldOrder = createGenerator({ seed: 0 }).then((generator) => {
+  const header = (fields) => new TextDecoder().decode(generator.write(0, { fields })).trim().split(",");
+  const defaults = header(undefined);
+  for (const box of form.querySelectorAll('input[name="field"]')) box.checked = defaults.includes(box.value);
+  return header("all");
+});
 
 // The checked columns in the engine's order, "all" for every one.
 async function chosenFields() {
