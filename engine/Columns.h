@@ -98,6 +98,7 @@ bool LoaderReadsAsNonText(std::string_view text);
 // columns that cannot need it; SQL sizes its columns by the longest value.
 struct ColumnBytes {
   std::bitset<256> bytes;
+  bool none = false; // no value in any record (the country has no safe form): the format's null
   bool blankAtEnds = false;
   bool nonText = false;
   // 64 bits wide, so that the sums cannot wrap where std::size_t has 32.

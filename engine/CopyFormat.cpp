@@ -14,6 +14,7 @@ public:
   CopyFormat(const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
       : columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, ByteSet("\\\t\r\n"), false)),
+        none_(ColumnsWithoutValues(options, columnBytes)),
         start_(SqlScriptStart(SqlDialect::PostgreSql, options.table, columns_, columnBytes)) {
     start_ += "COPY " + QuoteSqlName(SqlDialect::PostgreSql, options.table) + " (" +
               SqlColumnList(SqlDialect::PostgreSql, columns_) + ") FROM stdin;\n";
@@ -26,6 +27,10 @@ public:
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (i > 0) {
         out += '\t';
+      }
+      if (none_[i]) {
+        out += "\\N";
+        continue;
       }
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
@@ -67,6 +72,7 @@ private:
 
   std::vector<Column> columns_;
   std::vector<bool> mayNeedEscapes_;
+  std::vector<bool> none_;
   std::string start_;
   std::string field_;
 };

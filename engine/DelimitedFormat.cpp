@@ -11,7 +11,8 @@ public:
                   const std::vector<ColumnBytes>& columnBytes)
       : separator_(separator), lineEnd_(separator == ',' ? "\r\n" : "\n"),
         columns_(options.columns), header_(options.header),
-        mayNeedQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet(",\""), true)) {
+        mayNeedQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet(",\""), true)),
+        none_(ColumnsWithoutValues(options, columnBytes)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       mayNeedQuotes_[i] =
           mayNeedQuotes_[i] || columnBytes[static_cast<std::size_t>(columns_[i])].nonText;
@@ -36,6 +37,9 @@ public:
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (i > 0) {
         out += separator_;
+      }
+      if (none_[i]) { // an empty field, unquoted: what bulk loaders read as NULL
+        continue;
       }
       if (separator_ == ',' && mayNeedQuotes_[i]) {
         AppendCsvField(columns_[i], record, out);
@@ -83,6 +87,7 @@ private:
   std::vector<Column> columns_;
   bool header_;
   std::vector<bool> mayNeedQuotes_;
+  std::vector<bool> none_;
   std::string field_;
 };
 

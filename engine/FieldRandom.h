@@ -20,3 +20,4 @@ inline constexpr std::uint64_t kPasswordKey = 0x70617373776f7264ULL;  // "passwo
 inline constexpr std::uint64_t kSsnKey = 0x73736e0000000000ULL;       // "ssn"
 inline constexpr std::uint64_t kUuidKey = 0x7575696400000000ULL;      // "uuid"
 inline constexpr std::uint64_t kCardKey = 0x6361726400000000ULL;      // "card"
+inline constexpr std::uint64_t kPhoneKey = 0x70686f6e65000000ULL;     // "phone"

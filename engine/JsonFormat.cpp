@@ -38,9 +38,10 @@ class JsonFormat : public RecordFormat {
 public:
   JsonFormat(bool array, const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
       : array_(array), columns_(options.columns),
-        mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)) {
+        mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)),
+        none_(ColumnsWithoutValues(options, columnBytes)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const bool number = IsNumber(columns_[i]);
+      const bool number = IsNumber(columns_[i]) || none_[i];
       keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) +
                       (number ? "\":" : "\":\""));
     }
@@ -59,6 +60,10 @@ public:
     }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       out += keys_[i];
+      if (none_[i]) {
+        out += "null";
+        continue;
+      }
       if (IsNumber(columns_[i])) {
         AppendColumnValue(columns_[i], record, out);
         continue;
@@ -88,8 +93,9 @@ private:
   bool array_;
   std::vector<Column> columns_;
   std::vector<bool> mayNeedEscapes_;
+  std::vector<bool> none_;
   std::vector<std::string> keys_; // what comes before each value: {"name":" or ,"name":" (no
-                                  // quote before a number)
+                                  // quote before a number or null)
   std::string field_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ListFiles.h"
 
+#include "engine/Country.h"
 #include "engine/OptionError.h"
 #include "engine/PlaceFacts.h"
 
@@ -15,7 +16,7 @@ bool IsWordListName(const std::string& name) {
 }
 
 bool IsListFileName(const std::string& name) {
-  return IsWordListName(name) || name == kPlaceFactsName;
+  return IsWordListName(name) || name == kPlaceFactsName || name == kCountryFileName;
 }
 
 bool FolderHoldsWordLists(const std::string& folder) {
@@ -41,10 +42,12 @@ ListFiles ListFiles::FromFolder(const std::string& folder, Sex sex) {
     }
     files.files_[bare] = File{shown(bare), ReadWholeFile(shown(bare))};
   }
-  const std::string places = shown(kPlaceFactsName);
-  std::error_code error;
-  if (std::filesystem::exists(places, error)) {
-    files.files_[kPlaceFactsName] = File{places, ReadWholeFile(places)};
+  for (const char* optional : {kPlaceFactsName, kCountryFileName}) {
+    const std::string path = shown(optional);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+      files.files_[optional] = File{path, ReadWholeFile(path)};
+    }
   }
   return files;
 }
@@ -56,7 +59,8 @@ void ListFiles::Add(const std::string& bareName, std::string bytes) {
       names += (names.empty() ? "" : ", ") + std::string(name);
     }
     throw EOptionError("lists", "'" + bareName + "' is not a word list; the lists are " + names +
-                                    ", and the place facts " + kPlaceFactsName);
+                                    ", the place facts " + kPlaceFactsName +
+                                    " and the country's conventions " + kCountryFileName);
   }
   files_[bareName] = File{bareName, std::move(bytes)};
 }

@@ -12,7 +12,8 @@ inline constexpr const char* kWordListNames[] = {"males.txt",   "females.txt", "
 
 // Whether name is one of the eight.
 bool IsWordListName(const std::string& name);
-// Whether name is one of the eight or the place facts, which a folder may leave out.
+// Whether name is one of the eight, the place facts or the country's conventions, which a
+// folder may leave out.
 bool IsListFileName(const std::string& name);
 
 // Whether the folder holds at least one of the eight.
@@ -28,12 +29,12 @@ public:
   };
 
   // Reads the lists a run of this sex needs (Mixed: all eight), in the loader's order, and the
-  // place facts where the folder has them, from folder ("." or empty: the current one, named
-  // bare). Raises EFOpenError or EStreamError.
+  // place facts and the country's conventions where the folder has them, from folder ("." or
+  // empty: the current one, named bare). Raises EFOpenError or EStreamError.
   static ListFiles FromFolder(const std::string& folder, Sex sex);
 
   // Adds a file under its bare name, replacing one of that name. Raises EOptionError for a
-  // name that is not one of the eight or the place facts.
+  // name that is not one of the eight, the place facts or the conventions.
   void Add(const std::string& bareName, std::string bytes);
 
   // The file, or nothing.

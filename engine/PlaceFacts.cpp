@@ -1,5 +1,6 @@
 #include "engine/PlaceFacts.h"
 
+#include "engine/Country.h"
 #include "engine/WordLists.h"
 
 #include "classlib/core/Text.h"
@@ -38,7 +39,8 @@ bool NeedsPlaces(const std::vector<Column>& columns) {
 }
 
 PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& placesName,
-                       const TStringList& cities, const std::string& citiesName) {
+                       const TStringList& cities, const std::string& citiesName,
+                       const Country& country, bool ownCountryOnly) {
   if (placesBytes == nullptr) {
     Fail(placesName +
          " is missing: the place fields (city_name, state, state_name, zip, county, country, "
@@ -87,8 +89,13 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
            i + 1);
       return;
     }
-    const std::string cityLine =
-        std::string(row.cityName) + ", " + std::string(row.state) + " " + std::string(row.zip);
+    if (ownCountryOnly && row.country != country.code) {
+      Fail(where + ": the country is '" + std::string(row.country) + "' but " +
+               country.shownName + " is for " + country.code,
+           i + 1);
+      return;
+    }
+    const std::string cityLine = country.CityLine(row);
     if (cityLine != cities.Get(i)) {
       Fail(where + " (\"" + cityLine + "\") and " + citiesName + ", line " +
                IntToStr(std::int64_t{i} + 1) + " (\"" + std::string(cities.Get(i)) +

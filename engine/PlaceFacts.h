@@ -33,8 +33,11 @@ class PlaceTable {
 public:
   PlaceTable() = default;
   // placesBytes: the file's bytes, or nothing; the names are those messages give the files.
+  // Each line's city line, by the country's pattern, is that line of cities.txt; with
+  // ownCountryOnly, its country is the country's code.
   PlaceTable(const std::string* placesBytes, const std::string& placesName,
-             const TStringList& cities, const std::string& citiesName);
+             const TStringList& cities, const std::string& citiesName, const class Country& country,
+             bool ownCountryOnly);
   PlaceTable(const PlaceTable&) = delete;
   PlaceTable& operator=(const PlaceTable&) = delete;
 

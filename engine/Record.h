@@ -30,7 +30,8 @@ struct Record {
   std::uint64_t id = 0;   // the identity's index in its run, plus one
   std::uint64_t seed = 0; // what the generator was seeded with for it; the fields beyond the
                           // window's draw from seeds made from it
-  const RecordStyle* style = nullptr; // the run's, which outlives the record
+  const RecordStyle* style = nullptr;     // the run's, which outlives the record
+  const class Country* country = nullptr; // the lists' conventions, which outlive it too
   bool male = true;
   std::string_view firstName;
   std::string_view lastName;

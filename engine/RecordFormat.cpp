@@ -73,6 +73,15 @@ std::bitset<256> ByteSet(std::string_view bytes) {
   return set;
 }
 
+std::vector<bool> ColumnsWithoutValues(const FormatOptions& options,
+                                       const std::vector<ColumnBytes>& columnBytes) {
+  std::vector<bool> none;
+  for (const Column column : options.columns) {
+    none.push_back(columnBytes[static_cast<std::size_t>(column)].none);
+  }
+  return none;
+}
+
 std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
                                      const std::vector<ColumnBytes>& columnBytes,
                                      const std::bitset<256>& bytes, bool blankAtEnds) {

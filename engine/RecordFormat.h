@@ -70,6 +70,10 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry);
 
 // For each chosen column, whether one of these bytes (or a blank at the ends) can occur in it.
+// For each of the options' columns, whether it has no value in any record: written as the
+// format's null.
+std::vector<bool> ColumnsWithoutValues(const FormatOptions& options,
+                                       const std::vector<ColumnBytes>& columnBytes);
 std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
                                      const std::vector<ColumnBytes>& columnBytes,
                                      const std::bitset<256>& bytes, bool blankAtEnds);

@@ -11,7 +11,8 @@ bool MixedIdentityIsMale(std::uint64_t identitySeed) {
 RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
                          RecordStyle style)
     : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
-      style_(style), places_(lists.Places().Usable() ? lists.Places().At(0) : nullptr) {
+      style_(style), places_(lists.Places().Usable() ? lists.Places().At(0) : nullptr),
+      country_(&lists.Conventions()) {
   if (style.ages) {
     // The reference day, the given number of years before it (28 February for a 29th in a
     // year without one).
@@ -30,6 +31,7 @@ void RecordMaker::Make(std::uint64_t index, Record& record) {
   record.id = index + 1;
   record.seed = seed;
   record.style = &style_;
+  record.country = country_;
   record.male = sex_ == Sex::Male || (sex_ == Sex::Mixed && MixedIdentityIsMale(seed));
   random_.Seed(seed);
   ComposeIdentity(record.male ? male_ : female_, random_, utf8_, record);

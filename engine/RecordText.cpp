@@ -1,5 +1,6 @@
 #include "engine/RecordText.h"
 
+#include "engine/Country.h"
 #include "engine/FieldRandom.h"
 #include "engine/PlaceFacts.h"
 
@@ -86,7 +87,7 @@ void AppendDigits(std::uint64_t value, std::size_t width, RecordBuffer& out) {
 // fictional number is 555-0100 to 555-0199, the range North America sets aside for fiction; its
 // last two digits are those of the drawn last number.
 void AppendLocalNumber(const Record& r, bool dash, RecordBuffer& out) {
-  if (r.style->fictionalPhones) {
+  if (r.style->fictionalPhones && r.country->phones.empty()) {
     out += dash ? std::string_view("555-01") : std::string_view("55501");
     AppendTwoDigits(r.lastNumber % 100, out);
     return;
@@ -98,13 +99,49 @@ void AppendLocalNumber(const Record& r, bool dash, RecordBuffer& out) {
   AppendNumber(r.lastNumber, out);
 }
 
+// A number from the country's blocks set aside for fiction: the block (where the place's area has
+// several) and then each # of its pattern drawn, the same draws for every phone field. Written
+// as the country writes it, or in E.164: the calling code, then the digits without the trunk
+// prefix.
+void AppendBlockNumber(const Record& r, bool e164, RecordBuffer& out) {
+  const Country& country = *r.country;
+  Pcg32Random random = FieldRandom(r, kPhoneKey);
+  const auto [first, count] = country.blocksOfLine[static_cast<std::size_t>(r.cityIndex)];
+  const std::string& pattern =
+      country.phones[first + static_cast<std::uint32_t>(random.Draw(static_cast<std::int32_t>(count)))].pattern;
+  if (e164) {
+    out += '+';
+    out += country.callingCode;
+  }
+  std::size_t trunkDigits = e164 ? country.trunkPrefix.size() : 0;
+  for (const char c : pattern) {
+    if (c == ' ') {
+      if (!e164) {
+        out += c;
+      }
+      continue;
+    }
+    const char digit = c == '#' ? static_cast<char>('0' + random.Draw(10)) : c;
+    if (trunkDigits > 0) {
+      --trunkDigits;
+      continue;
+    }
+    out += digit;
+  }
+}
+
 // The part of the address before the at sign: the initial and the last name lower-cased
 // (A to Z only), then the unique digits when the run asks for them.
 void AppendMailbox(const Record& r, RecordBuffer& out) {
-  const std::size_t mailbox = out.Size();
-  out += r.initial;
-  out += r.lastName;
-  out.LowerCaseAsciiFrom(mailbox);
+  if (r.country->mailboxLetters.empty()) {
+    const std::size_t mailbox = out.Size();
+    out += r.initial;
+    out += r.lastName;
+    out.LowerCaseAsciiFrom(mailbox);
+  } else {
+    r.country->AppendMailboxPart(r.initial, out);
+    r.country->AppendMailboxPart(r.lastName, out);
+  }
   if (r.style->uniqueEmails) {
     AppendUniqueNumber(r.id - 1, out);
   }
@@ -150,13 +187,29 @@ constexpr char kHex[] = "0123456789abcdef";
 
 void AppendId(const Record& r, RecordBuffer& out) noexcept { AppendAnyNumber(r.id, out); }
 
+// In the country's order, with its house numbers: the window's number (1000 to 9999) brought
+// into the country's range, so that the street address takes no draw of its own.
 void AppendStreetAddress(const Record& r, RecordBuffer& out) noexcept {
-  AppendNumber(r.houseNumber, out);
-  out += ' ';
-  out += r.street;
+  const Country& c = *r.country;
+  const std::int32_t house = c.lowestHouse + (r.houseNumber - 1000) % (c.highestHouse - c.lowestHouse + 1);
+  out += c.streetParts[0];
+  if (c.numberFirst) {
+    AppendNumber(house, out);
+    out += c.streetParts[1];
+    out += r.street;
+  } else {
+    out += r.street;
+    out += c.streetParts[1];
+    AppendNumber(house, out);
+  }
+  out += c.streetParts[2];
 }
 
 void AppendPhone(const Record& r, RecordBuffer& out) noexcept {
+  if (!r.country->phones.empty()) {
+    AppendBlockNumber(r, false, out);
+    return;
+  }
   out += r.areaCode;
   out += ' ';
   AppendLocalNumber(r, true, out);
@@ -221,9 +274,14 @@ void AppendSsn(const Record& r, RecordBuffer& out) noexcept {
   AppendDigits(static_cast<std::uint64_t>(1 + random.Draw(9999)), 4, out);
 }
 
-// The phone column's digits after +1: those of the area code entry, then the number's.
+// Without blocks, the calling code, then the digits of the area code entry and of the number.
 void AppendPhoneE164(const Record& r, RecordBuffer& out) noexcept {
-  out += "+1";
+  if (!r.country->phones.empty()) {
+    AppendBlockNumber(r, true, out);
+    return;
+  }
+  out += '+';
+  out += r.country->callingCode;
   for (const char c : r.areaCode) {
     if (c >= '0' && c <= '9') {
       out += c;
@@ -344,16 +402,21 @@ void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) n
 #undef VARNEX_FIELD
 }
 
+// The window's own rules, whatever the country's conventions.
 void AppendWindowText(const Record& r, RecordBuffer& out) noexcept {
   out += r.firstName;
   out += ' ';
   out += r.lastName;
   out += "\r\n";
-  AppendStreetAddress(r, out);
+  AppendNumber(r.houseNumber, out);
+  out += ' ';
+  out += r.street;
   out += "\r\n";
   out += r.city;
   out += "\r\n\r\nPhone: ";
-  AppendPhone(r, out);
+  out += r.areaCode;
+  out += ' ';
+  AppendLocalNumber(r, true, out);
   out += "\r\nE-Mail: ";
   AppendEmail(r, out);
   out += "\r\nD.0.B. ";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Country.h"
 #include "engine/PlaceFacts.h"
 #include "engine/Record.h"
 #include "engine/RecordBuffer.h"
@@ -14,7 +15,9 @@ inline std::string_view FirstNameOf(const Record& r) noexcept { return r.firstNa
 inline std::string_view LastNameOf(const Record& r) noexcept { return r.lastName; }
 inline std::string_view CityOf(const Record& r) noexcept { return r.city; }
 inline std::string_view AreaCodeOf(const Record& r) noexcept { return r.areaCode; }
-inline std::string_view TitleOf(const Record& r) noexcept { return r.male ? "Mr." : "Ms."; }
+inline std::string_view TitleOf(const Record& r) noexcept {
+  return r.male ? r.country->maleTitle : r.country->femaleTitle;
+}
 std::string_view CardBrandOf(const Record& record) noexcept;
 std::string_view CardNumberOf(const Record& record) noexcept;
 // The place fields: only for records whose place is set.

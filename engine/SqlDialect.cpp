@@ -47,7 +47,7 @@ void CheckNamePart(SqlDialect dialect, std::string_view part) {
   }
 }
 
-std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& bytes) {
+std::string TypeOfValues(SqlDialect dialect, Column column, const ColumnBytes& bytes) {
   if (column == Column::Id) {
     return "BIGINT PRIMARY KEY";
   }
@@ -71,6 +71,15 @@ std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& byt
   const std::uint64_t longest = std::max<std::uint64_t>(bytes.longestCharacters, 1);
   return longest <= kLongestMySqlVarchar ? "VARCHAR(" + IntToStr(static_cast<std::int64_t>(longest)) + ") NOT NULL"
                                          : std::string("LONGTEXT NOT NULL");
+}
+
+// A column the lists give no value (NULL in every row) may be NULL; every other is NOT NULL.
+std::string ColumnType(SqlDialect dialect, Column column, const ColumnBytes& bytes) {
+  std::string type = TypeOfValues(dialect, column, bytes);
+  if (bytes.none) {
+    type.erase(type.size() - std::string_view(" NOT NULL").size());
+  }
+  return type;
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
       : dialect_(options.dialect), columns_(options.columns),
         mayNeedEscapes_(ColumnsThatMayHold(
             options, columnBytes, ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
+        none_(ColumnsWithoutValues(options, columnBytes)),
         start_(SqlScriptStart(dialect_, options.table, columns_, columnBytes)) {
     std::uint64_t longestRow = 4; // (, ), and the ,\n before it
     for (const Column column : columns_) {
@@ -58,6 +59,10 @@ public:
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (i > 0) {
         out += ", ";
+      }
+      if (none_[i]) {
+        out += "NULL";
+        continue;
       }
       if (IsNumber(columns_[i])) {
         AppendColumnValue(columns_[i], record, out);
@@ -91,6 +96,7 @@ private:
   SqlDialect dialect_;
   std::vector<Column> columns_;
   std::vector<bool> mayNeedEscapes_;
+  std::vector<bool> none_;
   std::string start_;
   std::string insert_;
   std::uint64_t rowsPerInsert_ = 1;

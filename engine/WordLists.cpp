@@ -36,8 +36,14 @@ WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
       places ? places->shownName
              : cities_.fileName.substr(0, cities_.fileName.size() - cities_.bareName.size()) +
                    kPlaceFactsName;
+  const ListFiles::File* country = files.Find(kCountryFileName);
+  if (country != nullptr) {
+    country_ = Country(country->bytes, country->shownName);
+  }
+  // A folder with conventions has place facts of its own country only.
   places_ = std::make_unique<const PlaceTable>(places ? &places->bytes : nullptr, placesName,
-                                               cities_.list, cities_.fileName);
+                                               cities_.list, cities_.fileName, country_,
+                                               country != nullptr);
   if (areaCodes_.list.Count() < cities_.list.Count()) {
     throw EWordListError(areaCodes_.fileName + " has " + IntToStr(areaCodes_.list.Count()) +
                          " area codes but " + cities_.fileName + " has " +
@@ -45,6 +51,11 @@ WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
                          " cities: line N of the one is the area code of line N of the other",
                          areaCodes_.bareName);
   }
+  country_.MatchAreas(areaCodes_.list, cities_.list.Count(), areaCodes_.fileName);
+  for (const NamedList* names : {&males_, &females_}) {
+    country_.CheckMailboxes(names->list, true, names->fileName, names->bareName);
+  }
+  country_.CheckMailboxes(lastNames_.list, false, lastNames_.fileName, lastNames_.bareName);
 }
 
 void WordLists::Load(NamedList& named, const ListFiles& files, const char* bareName) {
@@ -113,26 +124,68 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   column(Column::Sex) = fixed("femal", 6);
   column(Column::FirstName) = firstNames;
   column(Column::LastName) = lastNames_.bytes;
-  (column(Column::StreetAddress) = fixed("0123456789 ", 5)) += streets_.bytes;
+  const Country& country = country_;
+  const auto anyOf = [](std::initializer_list<std::string_view> values) {
+    ColumnBytes part;
+    for (const std::string_view value : values) {
+      part.Add(value);
+    }
+    return part;
+  };
+  ColumnBytes between = anyOf({country.streetParts[1]});
+  between.blankAtEnds = false; // inside the value
+  const ColumnBytes houseNumber =
+      fixed("0123456789", IntToStr(country.highestHouse).size());
+  for (const ColumnBytes& part : {anyOf({country.streetParts[0]}), houseNumber, between,
+                                  streets_.bytes, anyOf({country.streetParts[2]})}) {
+    column(Column::StreetAddress) += part;
+  }
   column(Column::City) = cities_.bytes;
   column(Column::AreaCode) = areaCodes_.bytes;
-  (column(Column::Phone) = areaCodes_.bytes) += fixed(" 0123456789-", 9);
+  if (country.phones.empty()) {
+    (column(Column::Phone) = areaCodes_.bytes) += fixed(" 0123456789-", 9);
+    column(Column::PhoneE164) =
+        fixed("+0123456789", country.callingCode.size() + areaCodes_.bytes.longestBytes + 8);
+  } else {
+    std::size_t longest = 0;
+    for (const PhoneBlock& block : country.phones) {
+      longest = std::max(longest, block.pattern.size());
+    }
+    column(Column::Phone) = fixed("0123456789 ", longest);
+    column(Column::PhoneE164) = fixed("+0123456789", 1 + country.callingCode.size() + longest);
+  }
+  ColumnBytes mailboxInitial = initial;
+  ColumnBytes mailboxLastName = lastNames_.bytes;
+  if (!country.mailboxLetters.empty()) { // what the names become in ASCII
+    mailboxInitial = ColumnBytes{};
+    mailboxLastName = ColumnBytes{};
+    std::string mailbox;
+    for (const NamedList* names : {&males_, &females_, &lastNames_}) {
+      for (std::int32_t i = 0; i < names->list.Count(); ++i) {
+        mailbox.clear();
+        const std::string_view name = names->list.Get(i);
+        country.AppendMailboxPart(names == &lastNames_ ? name : FirstCharacter(name, true), mailbox);
+        (names == &lastNames_ ? mailboxLastName : mailboxInitial).Add(mailbox);
+      }
+    }
+    mailboxInitial.nonText = false;
+  }
   for (const ColumnBytes& part :
-       {initial, lastNames_.bytes, fixed("0123456789", style.uniqueEmails ? 21 : 0), fixed("@", 1),
+       {mailboxInitial, mailboxLastName, fixed("0123456789", style.uniqueEmails ? 21 : 0), fixed("@", 1),
         domains_.bytes, extensions_.bytes}) {
     column(Column::Email) += part;
   }
   column(Column::BirthDate) = fixed("0123456789-", 10);
   column(Column::BirthDateUs) = fixed("0123456789/", 8);
-  column(Column::Title) = fixed("Mr.s", 3);
+  column(Column::Title) = anyOf({country.maleTitle, country.femaleTitle});
   for (const ColumnBytes& part :
-       {initial, lastNames_.bytes, fixed("0123456789", style.uniqueEmails ? 21 : 0)}) {
+       {mailboxInitial, mailboxLastName, fixed("0123456789", style.uniqueEmails ? 21 : 0)}) {
     column(Column::Username) += part;
   }
   column(Column::Username).nonText = true; // it may be empty, or "null" ("N" and "ull")
   column(Column::Password) = fixed(kPasswordCharacters, 16);
   column(Column::Ssn) = fixed("0123456789-", 11);
-  column(Column::PhoneE164) = fixed("+0123456789", static_cast<std::size_t>(areaCodes_.bytes.longestBytes) + 9);
+  column(Column::Ssn).none = country.nationalId == NationalId::None;
   column(Column::Uuid) = fixed("0123456789abcdef-", 36);
   column(Column::Age) = fixed("0123456789", 3);
   column(Column::CardBrand) = fixed("VisaMastercardAmerican ExpressDiscoverDiners ClubJCBUnionPay", 16);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/Country.h"
 #include "engine/ListFiles.h"
 #include "engine/PlaceFacts.h"
 #include "engine/Record.h"
 #include "engine/RecordFormat.h"
 #include "engine/Sex.h"
-#include "identity/ComposeIdentity.h"
+#include "engine/ComposeIdentity.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/StringList.h"
@@ -48,6 +49,8 @@ public:
   IdentityLists Male() const { return Lists(males_); }
   // The place facts, which may be missing or out of step with cities.txt.
   const PlaceTable& Places() const { return *places_; }
+  // The country's conventions: its country.txt, or the United States' without one.
+  const Country& Conventions() const { return country_; }
   IdentityLists Female() const { return Lists(females_); }
   std::size_t LongestEntry() const { return longestEntry_; }
   // What each column (indexed by Column) can hold when records are written in this style.
@@ -68,4 +71,5 @@ private:
   std::size_t longestEntry_ = 0;
   NamedList males_, females_, lastNames_, cities_, areaCodes_, streets_, domains_, extensions_;
   std::unique_ptr<const PlaceTable> places_; // its entries point into its own text
+  Country country_;
 };

@@ -1,6 +1,6 @@
 #include "identity/IdentityGenerator.h"
 
-#include "identity/ComposeIdentity.h"
+#include "engine/ComposeIdentity.h"
 
 #include "classlib/core/Text.h"
 
