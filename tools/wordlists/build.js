@@ -27,20 +27,8 @@ const geoNames = new Map(fs.readFileSync(
 
 const out = path.resolve(process.argv[2] ?? path.join(__dirname, '..', '..', 'wordlists'));
 
-// CR LF between lines and none after the last, so that the files read alike everywhere. Only
-// the place facts hold tabs, between their fields.
-function write(name, lines) {
-  const seen = new Set();
-  const allowed = name === 'places.txt' ? /^[\x20-\x7e\t]+$/ : /^[\x20-\x7e]+$/;
-  for (const line of lines) {
-    if (line === '' || seen.has(line) || /[\r\n\0]/.test(line) || !allowed.test(line)) {
-      throw new Error(`${name}: bad or repeated entry ${JSON.stringify(line)}`);
-    }
-    seen.add(line);
-  }
-  fs.writeFileSync(path.join(out, name), lines.join('\r\n'), 'latin1');
-  console.log(`${name}: ${lines.length} entries`);
-}
+const lists = require('./lists');
+const write = (name, lines) => lists.write(out, name, lines);
 
 function unique(list) {
   return [...new Set(list)];
@@ -155,3 +143,20 @@ const providers = ['mail', 'inbox', 'post', 'webmail', 'mailbox', 'postbox', 'le
   'memo', 'notes'];
 write('domains.txt', providers.map((p) => `${p}.`));
 write('dom_exts.txt', ['example.com', 'example.net', 'example.org', 'test']);
+
+// France and Germany, each in a folder of its own beside the United States' lists.
+const subdivisions = new Set(JSON.parse(fs.readFileSync('/usr/share/iso-codes/json/iso_3166-2.json',
+  'utf8'))['3166-2'].map((s) => s.code));
+// Every number a block can give is valid to libphonenumber, of the type wanted, and written as
+// it writes the number.
+function checkPhone(national, country, type, callingCode) {
+  const number = parsePhoneNumber(national, country);
+  if (!number.isValid() || number.getType() !== type || number.formatNational() !== national ||
+      !number.number.startsWith(callingCode)) {
+    throw new Error(`${national}: not a valid ${type} number written as libphonenumber writes it`);
+  }
+}
+const shared = { data, installed, subdivisions, checkPhone, domains: providers.map((p) => `${p}.`),
+  extensions: ['example.com', 'example.net', 'example.org', 'test'] };
+require('./france')(path.join(out, 'fr'), shared);
+require('./germany')(path.join(out, 'de'), shared);
