@@ -2,6 +2,7 @@
 
 #include "batch/UsageError.h"
 #include "engine/OptionError.h"
+#include "engine/ShippedCountries.h"
 
 #include "classlib/core/Text.h"
 
@@ -24,9 +25,11 @@ constexpr const char* kFooter = R"(Fields (columns of csv, tsv, jsonl, json and 
   id (1, 2, ...: the key), sex, first_name, last_name, street_address, city,
   area_code, phone, email, birth_date (1969-03-07), birth_date_us (3/7/69): the default;
   title (Mr. or Ms.), username (the e-mail's before the @), password, age (on --as-of),
-  ssn (9XX-GG-SSSS, a form no one's number has), phone_e164 (+12175550142),
-  uuid (version 4), card_brand, card_number (a test card's), card_expiry (MM/YY, after
-  --as-of), card_cvv
+  ssn (9XX-GG-SSSS, a form no one's number has; empty where a country has no such
+  form), phone_e164 (+12175550142), uuid (version 4), card_brand, card_number (a test
+  card's), card_expiry (MM/YY, after --as-of), card_cvv;
+  from places.txt: city_name, state (IL, IDF, BY), state_name, zip, county, country,
+  latitude, longitude, time_zone (America/Chicago)
 
 SQL: one transaction that creates the table if it is missing and fills it.
   Without --dialect, standard SQL that PostgreSQL and SQLite read.
@@ -35,7 +38,12 @@ SQL: one transaction that creates the table if it is missing and fills it.
   sqlite      for sqlite3, stops at an error
 
 Word lists: males.txt, females.txt, last.txt, cities.txt, areas.txt, streets.txt,
-domains.txt and dom_exts.txt, one entry per line, read once from the --lists folder.
+domains.txt and dom_exts.txt, one entry per line, read once from the --lists folder;
+places.txt, the place facts line for line beside cities.txt (for the place fields), and
+country.txt, the country's conventions (without it, the United States').
+
+Countries (--country): us (the default), fr (France), de (Germany): the lists shipped
+for it. In France and Germany every phone is one set aside for fiction.
 
 Exit status: 0 done (also when the reader of the output goes away), 1 a word list, the
 output or the system failed, 2 the command line is wrong.
@@ -43,6 +51,7 @@ output or the system failed, 2 the command line is wrong.
 Examples:
   varnex-batch -n 1000000 -o people.csv
   varnex-batch -n 5 -f jsonl --fields first_name,last_name,email --seed 42
+  varnex-batch -n 1000 --country fr --fields all -o personnes.csv
   varnex-batch -n 100000 -f sql --dialect sqlite -d ~/my-lists | sqlite3 test.db
   varnex-batch -n 1000000 -f sql --dialect postgresql | psql mydb
 )";
@@ -84,6 +93,7 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   std::string dialect;
   bool inserts = false;
   std::string lists = ".";
+  std::string country;
   std::string output;
   std::string threads;
   bool showProgress = false;
@@ -135,6 +145,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                  "Folder of the word lists (default: this one, or the\n"
                  "installed lists if it holds none)")
       ->type_name("DIR");
+  app.add_option("--country", country,
+                 "The lists shipped for a country: us, fr or de\n(default: us, or the folder's)")
+      ->type_name("CODE");
   app.add_option("-o,--output", output, "Write to FILE, replaced only if the run succeeds")
       ->type_name("FILE");
   app.add_option("-j,--threads", threads, "Threads to use (default: one per core)")->type_name("N");
@@ -194,6 +207,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
     if (app.count("--ages") > 0) {
       settings.style.ages = ParseAges(ages, "ages");
     }
+    if (app.count("--country") > 0) {
+      command.country = &ParseCountry(country);
+    }
   } catch (const EOptionError& e) {
     // The engine names an option as a word; the command line names its flag.
     const std::string flag = e.Option() == "header" ? "--no-header" : "--" + e.Option();
@@ -204,6 +220,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
     throw EUsageError("--progress and --no-progress: choose one");
   }
   if (app.count("--lists") > 0) {
+    if (command.country != nullptr) {
+      throw EUsageError("--country and --lists: choose one; a folder of lists is of its own country");
+    }
     command.listFolder = lists;
   }
   if (app.count("--output") > 0) {

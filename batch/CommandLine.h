@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RunSettings.h"
+#include "engine/ShippedCountries.h"
 #include "batch/Progress.h"
 
 #include <optional>
@@ -10,6 +11,7 @@ struct BatchCommand {
   RunSettings settings;
   bool seedGiven = false;
   std::optional<std::string> listFolder; // as given with -d
+  const ShippedCountry* country = nullptr; // as given with --country
   std::optional<std::string> outputFile;
   Progress::Mode progress = Progress::Mode::Automatic;
 };

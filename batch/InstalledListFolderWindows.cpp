@@ -15,5 +15,9 @@ std::string InstalledListFolder() {
     }
     path.resize(2 * path.size());
   }
-  return path.substr(0, path.find_last_of("\\/") + 1) + "wordlists";
+  // Installed, the lists are in the wordlists folder beside the program; unzipped, beside it.
+  const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+  const DWORD attributes = GetFileAttributesA((folder + "wordlists").c_str());
+  const bool installed = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return installed ? folder + "wordlists" : folder.substr(0, folder.size() - 1);
 }

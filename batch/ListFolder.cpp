@@ -2,9 +2,13 @@
 
 #include "engine/ListFiles.h"
 
-ListFolder ChooseListFolder(const std::optional<std::string>& given) {
+ListFolder ChooseListFolder(const std::optional<std::string>& given, const ShippedCountry* country) {
   ListFolder folder{given.value_or("."), false, InstalledListFolder()};
   if (given) {
+    return folder;
+  }
+  if (country != nullptr) {
+    folder.path = ShippedCountryFolder(folder.installedPath, *country);
     return folder;
   }
   if (FolderHoldsWordLists(".")) {

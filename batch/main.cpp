@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     const RunSettings& settings = command->settings;
-    folder = ChooseListFolder(command->listFolder);
+    folder = ChooseListFolder(command->listFolder, command->country);
     if (folder->installed) {
       std::fprintf(stderr, "varnex-batch: word lists from %s\n", folder->path.c_str());
     }

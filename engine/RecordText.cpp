@@ -379,6 +379,13 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
 } // namespace
 
 const FieldInfo& FieldOf(Column column) { return kFields[static_cast<std::size_t>(column)]; }
+
+bool FieldHasValue(Column column, const Record& record) {
+  if (FieldOf(column).placeFact) {
+    return record.place != nullptr;
+  }
+  return column != Column::Ssn || record.country->nationalId != NationalId::None;
+}
 void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) noexcept {
   switch (column) {
 #define VARNEX_FIELD(c)                                                                            \

@@ -6,6 +6,7 @@
 #include "engine/RecordMaker.h"
 #include "engine/RecordText.h"
 #include "engine/RunReader.h"
+#include "engine/ShippedCountries.h"
 #include "engine/WordLists.h"
 
 #include <emscripten/bind.h>
@@ -140,7 +141,7 @@ public:
         people_.Reserve(room_);
         maker_->Make(first + i, record);
         for (const Column column : AllColumns()) {
-          if (record.place != nullptr || !FieldOf(column).placeFact) {
+          if (FieldHasValue(column, record)) {
             AppendColumnValue(column, record, people_);
           }
           people_ += '\0';
@@ -169,6 +170,10 @@ public:
   // Whether the lists have place facts that agree with cities.txt. The text format's cut of the
   // lists, which Start made, so that this never fails.
   bool HasPlaces() { return ListsFor(FormatKind::Text)->Places().Usable(); }
+  // Whether the lists' country has a safe form of national identifier (ssn).
+  bool HasNationalId() {
+    return ListsFor(FormatKind::Text)->Conventions().nationalId != NationalId::None;
+  }
 
 private:
   ListFiles files_;
@@ -247,11 +252,18 @@ private:
   PieceSink sink_;
 };
 
-// The files of the shipped lists: the eight and the place facts.
+// The files of the shipped lists: the eight, the place facts and the conventions.
 std::vector<std::string> ListNames() {
   std::vector<std::string> names(std::begin(kWordListNames), std::end(kWordListNames));
   names.emplace_back(kPlaceFactsName);
+  names.emplace_back(kCountryFileName);
   return names;
+}
+
+// The folder of a country's shipped lists under the package's wordlists ("" for the United
+// States'), or a failure naming the countries.
+val CountryFolder(const std::string& code) {
+  return Guarded([&] { return val(std::string(ParseCountry(code).folder)); });
 }
 
 // The fields of People() in their order: each one's name in a person object and whether it is
@@ -273,6 +285,7 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
   emscripten::register_vector<std::string>("StringVector");
   emscripten::function("listNames", &ListNames);
   emscripten::function("personFields", &PersonFields);
+  emscripten::function("countryFolder", &CountryFolder);
   emscripten::class_<Lists>("Lists")
       .constructor<>()
       .function("room", &Lists::Room)
@@ -282,7 +295,8 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
       .function("start", &Generator::Start)
       .function("people", &Generator::People)
       .function("asOf", &Generator::AsOf)
-      .function("hasPlaces", &Generator::HasPlaces);
+      .function("hasPlaces", &Generator::HasPlaces)
+      .function("hasNationalId", &Generator::HasNationalId);
   emscripten::class_<Run>("Run")
       .constructor<>()
       .function("open", &Run::Open)

@@ -64,11 +64,15 @@ export function loadLists(
 ): Promise<Lists>;
 
 /** The lists that come with the package. */
-export function shippedLists(): Promise<Lists>;
+/** The lists that come with the package, of a country: "us" (when absent), "fr" or "de", in
+ * any case. */
+export function shippedLists(country?: string): Promise<Lists>;
 
 export interface GeneratorOptions {
-  /** The shipped lists when absent. */
+  /** The shipped lists (of country) when absent. */
   lists?: Lists;
+  /** The country whose shipped lists to use: "us" (when absent), "fr" or "de"; not with lists. */
+  country?: string;
   /** A fresh random seed when absent. */
   seed?: Whole;
   /** "mixed" when absent. */
@@ -107,8 +111,9 @@ export interface Person {
   username: string;
   /** 12 to 16 characters: upper and lower case, digits and a symbol. */
   password: string;
-  /** "9XX-GG-SSSS": a form that no Social Security or taxpayer number has. */
-  ssn: string;
+  /** "9XX-GG-SSSS": a form that no Social Security or taxpayer number has; absent where the
+   * country has no safe form of one (France, Germany). */
+  ssn?: string;
   /** The phone in E.164: "+1" and ten digits. */
   phoneE164: string;
   /** Whole years on asOf. */

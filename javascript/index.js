@@ -143,24 +143,25 @@ export async function loadLists(files) {
   return new Lists(made, core);
 }
 
-let shipped;
-/** The lists that come with the package. */
-export function shippedLists() {
-  shipped ??= (async () => {
-    const module = await loadEngine();
+const shipped = new Map(); // a country's folder: its lists
+/** The lists that come with the package, of a country: "us" (when absent), "fr" or "de". */
+export async function shippedLists(country = "us") {
+  const module = await loadEngine();
+  const folder = checked(module.countryFolder(text("country", country) ?? "us"));
+  if (!shipped.has(folder)) shipped.set(folder, (async () => {
     const names = module.listNames();
     const files = {};
     try {
       for (let i = 0; i < names.size(); ++i) {
-        const url = new URL(`./wordlists/${names.get(i)}`, import.meta.url);
+        const url = new URL(`./wordlists/${folder ? `${folder}/` : ""}${names.get(i)}`, import.meta.url);
         files[names.get(i)] = isNode ? await (await import("node:fs/promises")).readFile(url) : await fetched(url);
       }
     } finally {
       names.delete();
     }
     return loadLists(files);
-  })();
-  return shipped;
+  })());
+  return shipped.get(folder);
 }
 
 async function fetched(url) {
@@ -238,10 +239,14 @@ function checkPersonFields(module) {
   if (!right) throw new VarnexError("index.js and the engine disagree on the person's fields");
 }
 
-function decodePeople(view, count, decoder, places) {
+function decodePeople(view, count, decoder, places, nationalId) {
   const parts = decoder.decode(view).split("\0");
   const people = new Array(count);
-  for (let i = 0, j = 0; i < count; ++i, j += PERSON_PARTS) people[i] = personAt(parts, j, places);
+  for (let i = 0, j = 0; i < count; ++i, j += PERSON_PARTS) {
+    const person = personAt(parts, j, places);
+    if (!nationalId) delete person.ssn;
+    people[i] = person;
+  }
   return people;
 }
 
@@ -264,12 +269,15 @@ export class Generator {
   #seed;
   #decoder = new TextDecoder("utf-8", { fatal: true });
   #places;
+  #nationalId;
 
   constructor(token, module, core, seed) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
     // Without place facts, person objects leave the place fields out.
     this.#places = core.hasPlaces();
+    // Where the country has no safe form of national identifier, person objects have no ssn.
+    this.#nationalId = core.hasNationalId();
     this.#core = core;
     this.#seed = seed;
     deleter.register(this, core);
@@ -312,7 +320,7 @@ export class Generator {
 
   #people(start, count) {
     const view = checked(this.#core.people(start.toString(), count));
-    return decodePeople(view, count, this.#decoder, this.#places);
+    return decodePeople(view, count, this.#decoder, this.#places, this.#nationalId);
   }
 
   #open(n, options) {
@@ -409,10 +417,13 @@ export class Generator {
 
 /** A generator over lists (the shipped ones when absent) with a seed (a fresh one when absent). */
 export async function createGenerator(options = {}) {
-  const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false, asOf, ages } =
-    options;
+  const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false, asOf, ages,
+    country } = options;
   const module = await loadEngine();
-  const chosen = lists ?? (await shippedLists());
+  if (lists !== undefined && country !== undefined) {
+    fail("country", "give lists or country, not both: lists are of their own country");
+  }
+  const chosen = lists ?? (await shippedLists(country));
   if (!coreOfLists.has(chosen)) fail("lists", "a Lists from loadLists()");
   const runSeed = seed === undefined ? await freshSeed() : whole("seed", seed);
   const core = new module.Generator();

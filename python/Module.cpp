@@ -5,6 +5,7 @@
 #include "engine/OptionError.h"
 #include "engine/RecordMaker.h"
 #include "engine/Run.h"
+#include "engine/ShippedCountries.h"
 #include "engine/WordLists.h"
 
 #include <pybind11/numpy.h>
@@ -305,6 +306,10 @@ PYBIND11_MODULE(_varnex, module) {
   }
   module.attr("FEW_VALUED_FIELDS") = py::tuple(fewValued); // pandas: categorical
   module.def("folder_holds_word_lists", &FolderHoldsWordLists, py::arg("folder"));
+  module.def(
+      "country_folder",
+      [](const std::string& code) { return std::string(ParseCountry(code).folder); },
+      py::arg("code"));
   module.def("check_range", &CheckRange, py::arg("start"), py::arg("count"));
 
   py::class_<Lists>(module, "Lists")

@@ -88,8 +88,8 @@ PyObject* PersonObjects::Value(Column column, const Record& record) {
   if (column == Column::Id) {
     return PyLong_FromUnsignedLongLong(record.id);
   }
-  if (FieldOf(column).placeFact && record.place == nullptr) {
-    Py_RETURN_NONE; // the lists have no place facts that agree with cities.txt
+  if (!FieldHasValue(column, record)) {
+    Py_RETURN_NONE; // no place facts that agree with cities.txt, or no safe form for the field
   }
   switch (FieldOf(column).type) {
   case FieldType::Date:

@@ -27,10 +27,11 @@ class CMakeBuild(build_ext):
         os.makedirs(os.path.dirname(target), exist_ok=True)
         built = glob.glob(os.path.join(build, "python", "_varnex*" + os.path.splitext(target)[1]))
         shutil.copyfile(built[0], target)
-        lists = os.path.join(os.path.dirname(target), "wordlists")
-        os.makedirs(lists, exist_ok=True)
-        for name in glob.glob(os.path.join(ROOT, "wordlists", "*.txt")):
-            if os.path.basename(name) != "CMakeLists.txt":
+        # The shipped lists: the United States' and, in folders of their own, the others'.
+        for country in ["", "fr", "de"]:
+            lists = os.path.join(os.path.dirname(target), "wordlists", country)
+            os.makedirs(lists, exist_ok=True)
+            for name in glob.glob(os.path.join(ROOT, "wordlists", country, "*.txt")):
                 shutil.copyfile(name, os.path.join(lists, os.path.basename(name)))
 
 

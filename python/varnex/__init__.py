@@ -37,6 +37,14 @@ class Lists:
         return cls(_varnex.Lists.from_folder(os.fsencode(path)))
 
     @classmethod
+    def for_country(cls, code: str) -> "Lists":
+        """The lists installed with the package for a country: "us", "fr" or "de", in any
+        case."""
+        if not isinstance(code, str):
+            raise TypeError("country: a code such as 'fr', not %s" % type(code).__name__)
+        return cls.from_folder(os.path.join(_INSTALLED, _varnex.country_folder(code)))
+
+    @classmethod
     def from_bytes(cls, files: Mapping[str, _BytesLike]) -> "Lists":
         """Lists made in memory: {"males.txt": b"Adam\\r\\nBo\\r\\n", ...}."""
         pairs = []
@@ -70,7 +78,13 @@ class Generator:
                  sex: str = "mixed", unique_emails: bool = False,
                  fictional_phones: bool = False,
                  as_of: Union[datetime.date, str, None] = None,
-                 ages: Optional[Tuple[int, int]] = None) -> None:
+                 ages: Optional[Tuple[int, int]] = None,
+                 country: Optional[str] = None) -> None:
+        if country is not None:
+            if lists is not None:
+                raise ValueError("lists and country: give one; a folder of lists is of its own "
+                                 "country")
+            lists = Lists.for_country(country)
         if lists is None:
             lists = Lists.from_folder()
         if not isinstance(lists, Lists):

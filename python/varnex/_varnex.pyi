@@ -17,7 +17,7 @@ class Person(Tuple[Any, ...]):
     title: str
     username: str
     password: str
-    ssn: str
+    ssn: Optional[str]  # None where the country has no safe form (France, Germany)
     age: int
     phone_e164: str
     uuid: str
@@ -43,6 +43,7 @@ LIST_NAMES: Tuple[str, ...]
 FEW_VALUED_FIELDS: Tuple[str, ...]
 
 def folder_holds_word_lists(folder: str) -> bool: ...
+def country_folder(code: str) -> str: ...
 def check_range(start: int, count: int) -> None: ...
 
 class Lists:

@@ -143,6 +143,13 @@ const providers = ['mail', 'inbox', 'post', 'webmail', 'mailbox', 'postbox', 'le
   'memo', 'notes'];
 write('domains.txt', providers.map((p) => `${p}.`));
 write('dom_exts.txt', ['example.com', 'example.net', 'example.org', 'test']);
+// The United States' conventions, written out for users who copy the folder to make a country;
+// a folder without the file means the same.
+write('country.txt', ['# The United States: the conventions the fields follow (see the README)',
+  'code\tUS', 'calling_code\t1', 'city_line\t{city}, {state} {zip}',
+  'street_address\t{number} {street}', 'house_numbers\t1000\t9999', 'title\tmale\tMr.',
+  'title\tfemale\tMs.', 'national_id\tus-ssn',
+  '# No phone lines: the area code and seven digits, 555-01NN with --fictional-phones']);
 
 // France and Germany, each in a folder of its own beside the United States' lists.
 const subdivisions = new Set(JSON.parse(fs.readFileSync('/usr/share/iso-codes/json/iso_3166-2.json',
