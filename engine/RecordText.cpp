@@ -130,10 +130,11 @@ void AppendBlockNumber(const Record& r, bool e164, RecordBuffer& out) {
   }
 }
 
-// The part of the address before the at sign: the initial and the last name lower-cased
-// (A to Z only), then the unique digits when the run asks for them.
-void AppendMailbox(const Record& r, RecordBuffer& out) {
-  if (r.country->mailboxLetters.empty()) {
+// The part of the address before the at sign: the initial and the last name, in ASCII by the
+// country's mailbox letters (the window's keeps their bytes), A to Z lower-cased; then the
+// unique digits when the run asks for them.
+void AppendMailbox(const Record& r, bool windows, RecordBuffer& out) {
+  if (windows || r.country->mailboxLetters.empty()) {
     const std::size_t mailbox = out.Size();
     out += r.initial;
     out += r.lastName;
@@ -215,12 +216,15 @@ void AppendPhone(const Record& r, RecordBuffer& out) noexcept {
   AppendLocalNumber(r, true, out);
 }
 
-void AppendEmail(const Record& r, RecordBuffer& out) noexcept {
-  AppendMailbox(r, out);
+// The address; the window's keeps the names' bytes, whatever the country's mailbox letters.
+void AppendAddress(const Record& r, bool windows, RecordBuffer& out) {
+  AppendMailbox(r, windows, out);
   out += '@';
   out += r.domain;
   out += r.extension;
 }
+
+void AppendEmail(const Record& r, RecordBuffer& out) noexcept { AppendAddress(r, false, out); }
 
 void AppendIsoDate(const Record& r, RecordBuffer& out) noexcept {
   AppendTwoDigits(r.year / 100, out); // a year of four digits, as every birth year is
@@ -239,7 +243,7 @@ void AppendUsDate(const Record& r, RecordBuffer& out) noexcept {
   AppendTwoDigits(r.year % 100, out);
 }
 
-void AppendUsername(const Record& r, RecordBuffer& out) noexcept { AppendMailbox(r, out); }
+void AppendUsername(const Record& r, RecordBuffer& out) noexcept { AppendMailbox(r, false, out); }
 
 // 12 to 16 characters: one of each group, the rest from all of them, in a shuffled order.
 void AppendPassword(const Record& r, RecordBuffer& out) noexcept {
@@ -425,7 +429,7 @@ void AppendWindowText(const Record& r, RecordBuffer& out) noexcept {
   out += ' ';
   AppendLocalNumber(r, true, out);
   out += "\r\nE-Mail: ";
-  AppendEmail(r, out);
+  AppendAddress(r, true, out);
   out += "\r\nD.0.B. ";
   AppendUsDate(r, out);
 }

@@ -91,3 +91,19 @@ TEST_F(WindowEqualityTest, AMixedRunTakesEachSexWithoutChangingItsDraws) {
   }
   EXPECT_NEAR(males, kCount / 2, kCount / 50); // within 2%: about 5 standard deviations
 }
+
+// A country's conventions change the fields, never the window's seven lines.
+TEST_F(WindowEqualityTest, AFoldersConventionsLeaveTheWindowsLinesAlone) {
+  Write("areas.txt", "030\n030\n030");
+  Write("country.txt", "code\tDE\ncalling_code\t49\ntrunk_prefix\t0\nstreet_address\t{street} "
+                       "{number}\nhouse_numbers\t1\t120\nphone\t030\t030 23125###\n"
+                       "mailbox_letter\t\xC3\xBC\tue\n"
+                       "mailbox_letter\t\xC3\x89\te\nmailbox_letter\t\xC3\xA9\te\nmailbox_letter\t"
+                       "\xC3\xAB\te\nmailbox_letter\t \t\nmailbox_letter\t,\t\nmailbox_letter\t\"\t\n"
+                       "mailbox_letter\t'\t\n");
+  for (const std::uint64_t seed : {0ULL, 9ULL, 86'399'999ULL}) {
+    SCOPED_TRACE(seed);
+    EXPECT_EQ(BatchText(Sex::Male, seed, 0), WindowText(true, seed));
+    EXPECT_EQ(BatchText(Sex::Female, seed, 0), WindowText(false, seed));
+  }
+}
