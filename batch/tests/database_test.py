@@ -8,6 +8,7 @@ import decimal
 import io
 import os
 import random
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -150,6 +151,10 @@ class PostgresLoad(Load):
     def canary_alive(self):
         return SERVERS.postgres.execute("SELECT x FROM canary", self.database) == "1\n"
 
+    def nulls(self, column):
+        return int(SERVERS.postgres.execute(
+            "SELECT count(*) FROM identities WHERE %s IS NULL" % column, self.database))
+
 
 class MariaDbLoad(Load):
     database_count = 0
@@ -180,6 +185,10 @@ class MariaDbLoad(Load):
     def canary_alive(self):
         return SERVERS.mariadb.execute("SELECT x FROM canary", self.database) == "1\n"
 
+    def nulls(self, column):
+        return int(SERVERS.mariadb.execute(
+            "SELECT count(*) FROM identities WHERE %s IS NULL" % column, self.database))
+
 
 class SqliteLoad(Load):
     def __init__(self, *args):
@@ -203,8 +212,8 @@ class SqliteLoad(Load):
     def rows(self, table="identities", columns=None):
         db = sqlite3.connect(self.file)
         try:
-            return [[str(v) for v in row] for row in
-                    db.execute("SELECT * FROM %s ORDER BY id" % table)]
+            return [[str(v) for v in row] for row in db.execute(
+                "SELECT %s FROM %s ORDER BY id" % (", ".join(columns or ["*"]), table))]
         except sqlite3.OperationalError as e:
             raise RuntimeError(str(e))
         finally:
@@ -214,6 +223,13 @@ class SqliteLoad(Load):
         db = sqlite3.connect(self.file)
         try:
             return list(db.execute("SELECT x FROM canary")) == [(1,)]
+        finally:
+            db.close()
+
+    def nulls(self, column):
+        db = sqlite3.connect(self.file)
+        try:
+            return db.execute("SELECT count(*) FROM identities WHERE %s IS NULL" % column).fetchone()[0]
         finally:
             db.close()
 
@@ -314,6 +330,31 @@ class DatabaseTest(unittest.TestCase):
                 self.assertEqual(exact(load.rows(columns=ALL_COLUMNS)), exact(expected))
                 self.assertEqual(load.types(), {c: special[dialect].get(c, text[dialect])
                                                 for c in ALL_COLUMNS})
+
+    def test_french_and_german_people_load_intact(self):
+        # Accents, ß and apostrophes as the CSV has them; no national identifier: NULL.
+        columns = [c for c in ALL_COLUMNS if c != "ssn"]
+
+        def exact(rows):
+            return [[decimal.Decimal(v) if c in ("latitude", "longitude") else v
+                     for c, v in zip(columns, row)] for row in rows]
+        for country in ("fr", "de"):
+            lists = os.path.join(SHIPPED, country)
+            raw = batch("-n", "400", "--seed", "10", "--fields", ",".join(columns), "--as-of",
+                        "2026-06-15", lists=lists)
+            expected = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))[1:]
+            self.assertTrue(any(re.search("[éèçôßäöü']", "".join(row)) for row in expected))
+            for database, recipe in [
+                    (PostgresLoad, "-f sql --dialect postgresql | {psql}"),
+                    (PostgresLoad, "-f sql --dialect postgresql --inserts | {psql}"),
+                    (MariaDbLoad, "-f sql --dialect mysql | {mariadb}"),
+                    (SqliteLoad, "-f sql --dialect sqlite | sqlite3 {db}")]:
+                with self.subTest(country=country, recipe=recipe):
+                    load = database(tempfile.mkdtemp(dir=self.work), lists, 10, 400)
+                    code, printed = load.run("{batch} --fields all --as-of 2026-06-15 " + recipe)
+                    self.assertEqual(code, 0, printed)
+                    self.assertEqual(exact(load.rows(columns=columns)), exact(expected))
+                    self.assertEqual(load.nulls("ssn"), 400)
 
     def test_failed_or_cut_off_scripts_load_nothing(self):
         scripts = [(PostgresLoad, "postgresql", ["--dialect", "postgresql"], "{psql}"),
