@@ -1,7 +1,7 @@
 // The page: one person made here, many people made in workers and saved as they come, and the
 // user's own lists read as bytes. The package does every check and every byte; the page shows
 // what it says.
-import { createGenerator, loadLists } from "./varnex/index.js";
+import { createGenerator, loadLists, shippedLists } from "./varnex/index.js";
 
 const $ = (id) => document.getElementById(id);
 const form = $("run");
@@ -11,7 +11,9 @@ const LABELS = {
   fields: "Columns", seed: "Seed", start: "Start", asOf: "As of", ages: "Ages",
 };
 const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
-  "streets.txt", "domains.txt", "dom_exts.txt", "places.txt"];
+  "streets.txt", "domains.txt", "dom_exts.txt", "places.txt", "country.txt"];
+// The countries whose lists the package ships, each in its folder of the package's wordlists.
+const COUNTRIES = { us: "the United States", fr: "France", de: "Germany" };
 // The column chooser's groups; the columns are written in the engine's order of the fields.
 const FIELD_GROUPS = [
   ["Name", ["sex", "title", "first_name", "last_name"]],
@@ -87,25 +89,27 @@ async function chosenFields() {
 
 // ---- Your own lists ----
 
-// A choice of lists: the package's Lists (undefined for the shipped ones), the bytes behind
-// them by file name (sent to the workers), the names of the user's own files, and an id.
-const SHIPPED = { lists: undefined, files: undefined, names: [], id: 0 };
+// A choice of lists: the package's Lists (undefined for the United States' shipped ones), the
+// bytes behind them by file name (sent to the workers; undefined for shipped ones), the names
+// of the user's own files, the country whose shipped lists they start from, and an id.
+const SHIPPED = { lists: undefined, files: undefined, names: [], country: "us", id: 0 };
 let choices = 0;
 // The lists the next run uses, once every choice made before it has been read and checked:
 // each run, preview and person waits for this, so none is made from the lists before.
 let chosenLists = Promise.resolve(SHIPPED);
 
-function listsInWords({ names }) {
-  if (names.length === 0) return "the shipped lists";
-  const lists = names.filter((name) => name !== "places.txt").length;
-  const rest = lists < LIST_NAMES.length - 1 ? "; the shipped ones for the rest" : "";
+function listsInWords({ names, country }) {
+  if (names.length === 0) return country === "us" ? "the shipped lists" : `the shipped lists of ${COUNTRIES[country]}`;
+  const lists = names.filter((name) => name !== "places.txt" && name !== "country.txt").length;
+  const rest = lists < LIST_NAMES.length - 2 ? "; the shipped ones for the rest" : "";
   return `your lists: ${names.join(", ")}${rest}`;
 }
 
-async function shippedFiles() {
+async function shippedFiles(country) {
   const files = {};
   for (const name of LIST_NAMES) {
-    const response = await fetch(new URL(`./varnex/wordlists/${name}`, import.meta.url));
+    const folder = country === "us" ? "" : `${country}/`;
+    const response = await fetch(new URL(`./varnex/wordlists/${folder}${name}`, import.meta.url));
     if (!response.ok) throw new Error(`Cannot fetch the shipped ${name}: ${response.status}`);
     files[name] = await response.arrayBuffer();
   }
@@ -125,14 +129,14 @@ function useFiles(fileList) {
   say(status, "Reading your lists…");
   chosenLists = chosenLists.then(async (before) => {
     try {
-      const files = { ...(before.files ?? (await shippedFiles())) };
+      const files = { ...(before.files ?? (await shippedFiles(before.country))) };
       for (const file of chosen) files[file.name] = await file.arrayBuffer();
       const lists = await loadLists(files);
       await createGenerator({ lists, seed: 0 }); // what no format can use fails here
       const names = [...new Set([...before.names, ...chosen.map((file) => file.name)])].sort();
       // The shipped place facts describe the shipped cities, not the user's.
       if (names.includes("cities.txt") && !names.includes("places.txt")) delete files["places.txt"];
-      const choice = { lists, files, names, id: ++choices };
+      const choice = { lists, files, names, country: before.country, id: ++choices };
       say(status, `Using ${listsInWords(choice)}.`);
       return choice;
     } catch (error) {
@@ -145,13 +149,25 @@ function useFiles(fileList) {
 
 $("list-folder").addEventListener("change", (event) => useFiles(event.target.files));
 $("list-files").addEventListener("change", (event) => useFiles(event.target.files));
-$("shipped-lists").addEventListener("click", () => {
-  chosenLists = chosenLists.then(() => {
-    say($("lists-status"), "Using the shipped lists.");
-    return SHIPPED;
+// The shipped lists of the country chosen, in place of any lists chosen before.
+function useShipped() {
+  const country = $("country").value;
+  say($("lists-status"), "Reading the shipped lists…");
+  chosenLists = chosenLists.then(async (before) => {
+    try {
+      const choice = country === "us" ? SHIPPED
+        : { lists: await shippedLists(country), files: undefined, names: [], country, id: ++choices };
+      say($("lists-status"), `Using ${listsInWords(choice)}.`);
+      return choice;
+    } catch (error) {
+      say($("lists-status"), `${describe(error)}. The lists stay as they were.`, true);
+      return before;
+    }
   });
   updatePreview();
-});
+}
+$("shipped-lists").addEventListener("click", useShipped);
+$("country").addEventListener("change", useShipped);
 
 // ---- One person ----
 
@@ -325,7 +341,7 @@ async function makeFile(run, choice, target, name) {
       const worker = workers[Number(sent % BigInt(workers.length))];
       const files = worker.listsId === choice.id ? undefined : (choice.files ?? null);
       worker.listsId = choice.id;
-      worker.thread.postMessage({ run, files, index: sent, begin, end });
+      worker.thread.postMessage({ run, files, country: choice.country, index: sent, begin, end });
       ++sent;
     }
   };

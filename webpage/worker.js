@@ -25,11 +25,11 @@ function generatorFor(run) {
   return made.generator;
 }
 
-// A part of a run; files, where given, are the run's lists (null: the shipped ones).
+// A part of a run; files, where given, are the run's lists (null: the country's shipped ones).
 onmessage = async ({ data }) => {
-  const { run, files, index, begin, end } = data;
+  const { run, files, country, index, begin, end } = data;
   if (files !== undefined) {
-    lists = files ? loadLists(files) : shippedLists();
+    lists = files ? loadLists(files) : shippedLists(country);
     made = undefined;
   }
   try {

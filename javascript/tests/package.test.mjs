@@ -32,10 +32,11 @@ async function rejectsWith(promiseOrCall, expected) {
 }
 
 test("write, stream and blob give the golden file's bytes for every case", async () => {
-  const hostile = await loadLists(await goldenFiles());
-  const withPlaces = await loadLists(await goldenFiles({ lists: "places" }));
+  const folders = new Map(); // a case's lists, loaded once
   for (const testCase of await goldenCases()) {
-    const lists = testCase.lists ? withPlaces : hostile;
+    const folder = testCase.lists ?? "";
+    if (!folders.has(folder)) folders.set(folder, await loadLists(await goldenFiles(testCase)));
+    const lists = folders.get(folder);
     const generator = await createGenerator({ lists, ...generatorOptions(testCase) });
     const what = JSON.stringify(testCase);
     assert.equal(sha256(generator.write(testCase.count, runOptions(testCase))), testCase.sha256, what);

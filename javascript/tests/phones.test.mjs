@@ -10,7 +10,7 @@ import { test } from "node:test";
 // Installed by scripts/lib/npm-tools javascript/tests.
 const { parsePhoneNumber } = createRequire(
   new URL("../../build/npm/javascript-tests/", import.meta.url))("libphonenumber-js/max");
-const { createGenerator } = await import(`${process.env.VARNEX_PACKAGE}/index.js`);
+const { createGenerator, shippedLists } = await import(`${process.env.VARNEX_PACKAGE}/index.js`);
 const areaCodes = (await readFile(new URL("../../wordlists/areas.txt", import.meta.url), "latin1"))
   .split("\r\n");
 
@@ -37,4 +37,31 @@ test("most default phones of the shipped lists are valid", async () => {
   const valid = all.filter((phone) => parsePhoneNumber(phone, "US").isValid()).length;
   const share = valid / all.length;
   assert.ok(share > 0.85 && share < 0.92, `${(100 * share).toFixed(1)}% valid`);
+});
+
+// France and Germany have only numbers set aside for fiction (ARCEP's, the Bundesnetzagentur's
+// Drama Numbers), written as libphonenumber writes them.
+const kinds = { fr: "FIXED_LINE", de: null };
+for (const country of ["fr", "de", "FR"]) {
+  test(`every ${country} phone is a valid fiction number of its country, written as libphonenumber writes it`, async () => {
+    const areas = new Set();
+    for (const person of await people({ country })) {
+      const number = parsePhoneNumber(person.phoneE164);
+      assert.ok(number.isValid(), `${person.phoneE164} is not valid`);
+      assert.equal(number.country, country.toUpperCase());
+      assert.equal(number.formatNational(), person.phone);
+      assert.equal(person.phone.split(" ")[0], person.areaCode);
+      const type = number.getType();
+      assert.ok(kinds[country.toLowerCase()] ? type === "FIXED_LINE"
+        : type === (person.areaCode.startsWith("01") ? "MOBILE" : "FIXED_LINE"), type);
+      assert.equal(person.ssn, undefined, "no national identifier");
+      areas.add(person.areaCode);
+    }
+    assert.ok(areas.size >= 5, [...areas].join(" "));
+  });
+}
+
+test("an unknown country is refused, naming the countries, and lists come with no country", async () => {
+  await assert.rejects(createGenerator({ country: "xx" }), { option: "country", message: /fr \(France\)/ });
+  await assert.rejects(createGenerator({ country: "fr", lists: await shippedLists() }), { option: "country" });
 });

@@ -312,3 +312,22 @@ def test_to_pandas_without_pandas_says_so(monkeypatch):
     monkeypatch.setitem(sys.modules, "pandas", None)  # as if it were not installed
     with pytest.raises(ImportError, match="to_pandas needs pandas"):
         varnex.Generator(golden_lists(), seed=1).to_pandas(3)
+
+
+@pytest.mark.parametrize("code, country", [("fr", "FR"), ("DE", "DE"), ("us", "US")])
+def test_a_country_is_its_installed_folder(code, country):
+    person = varnex.Generator(country=code, seed=4, as_of="2026-06-15").person(7)
+    assert person == varnex.Generator(varnex.Lists.for_country(code), seed=4,
+                                      as_of="2026-06-15").person(7)
+    assert person.country == country
+    assert (person.ssn is None) == (country != "US")  # no safe form in France or Germany
+    columns = varnex.Generator(country=code, seed=4).columns(3, fields="ssn,email")
+    assert columns["ssn"] == ([None] * 3 if country != "US" else columns["ssn"])
+    assert all(email.isascii() for email in columns["email"])
+
+
+def test_an_unknown_country_or_lists_with_a_country_are_refused():
+    with pytest.raises(ValueError, match=r"country: 'xx' is not a country .*fr \(France\)"):
+        varnex.Generator(country="xx")
+    with pytest.raises(ValueError, match="lists and country"):
+        varnex.Generator(golden_lists(), country="fr")

@@ -116,3 +116,21 @@ def test_a_wrong_seed_option_is_a_usage_error(pytester):
     result = pytester.runpytest_subprocess("--varnex-seed", "-3")
     assert result.ret == 4
     result.stderr.fnmatch_lines(["*--varnex-seed: '-3' is not a whole number from 0 to 2^64 - 1*"])
+
+
+def test_the_country_option_is_in_the_header_the_people_and_a_failure(pytester):
+    pytester.makepyfile(test_country='''
+def test_x(varnex):
+    assert varnex.person(0).country == "DE"
+    assert varnex.person(0).ssn is None
+    assert False
+''')
+    result = pytester.runpytest_subprocess("--varnex-country", "De", "--varnex-seed", "5",
+                                           "--varnex-as-of", "2001-02-03", "-n", "2")
+    result.assert_outcomes(failed=1)  # at the last line: the people were German
+    result.stdout.fnmatch_lines(["varnex country: de", "*assert False*",
+                                 "*as of 2001-02-03, country de; run again with --varnex-seed 5 "
+                                 "--varnex-as-of 2001-02-03 --varnex-country de for the same people"])
+    wrong = pytester.runpytest_subprocess("--varnex-country", "xx")
+    assert wrong.ret == 4
+    wrong.stderr.fnmatch_lines(["*--varnex-country: 'xx' is not a country Varnex ships*"])

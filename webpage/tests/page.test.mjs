@@ -237,6 +237,29 @@ test("a run and a person wait for lists still being read, and are made from them
   await context.close();
 });
 
+test("a country's shipped lists: the file and the person are that country's", async () => {
+  const { page, context } = await openPage();
+  for (const [country, folder] of [["France", "fr"], ["Germany", "de"]]) {
+    await page.getByLabel("Country", { exact: true }).selectOption({ label: country });
+    await page.getByText(`Using the shipped lists of ${country}.`).waitFor();
+    await fillRun(page, { Count: "3000", Sex: "mixed", Format: "sql", "SQL dialect": "postgresql",
+      Columns: "all", Seed: "21", "As of": "2026-06-15" });
+    const { bytes } = await generateDownload(page);
+    assert.ok(bytes.equals(batchBytes(join(shippedLists, folder), ["-n", "3000", "-f", "sql",
+      "--dialect", "postgresql", "--fields", "all", "--seed", "21", "--as-of", "2026-06-15"])));
+    await page.locator("#status").getByText(new RegExp(`from the shipped lists of ${country}\\.$`)).waitFor();
+    await page.getByRole("button", { name: "Create Female Info" }).click();
+    await page.waitForFunction(() => document.getElementById("identity").value !== "");
+    const females = (await readFile(join(shippedLists, folder, "females.txt"), "utf8")).split("\r\n");
+    const first = (await page.getByLabel("Identity").inputValue()).split("\n")[0];
+    assert.ok(females.some((name) => first.startsWith(`${name} `)), `${first}: from ${country}'s list`);
+    await page.getByRole("button", { name: "Clear" }).click();
+  }
+  await page.getByLabel("Country", { exact: true }).selectOption({ label: "United States" });
+  await page.getByText("Using the shipped lists.").waitFor();
+  await context.close();
+});
+
 test("Cancel ends a long run and saves nothing", async () => {
   const { page, context } = await openPage();
   let downloads = 0;
