@@ -1,6 +1,6 @@
 """Prints varnex-batch's figures, each beside its baseline measured in the same run.
 Usage: batch_bench.py VARNEX_BATCH BARE_CSV_LOOP FAKER_SCRIPT WORDLIST_FOLDER PREVIOUS_BATCH
-(PREVIOUS_BATCH: varnex-batch as it was before the fields beyond the window's)"""
+(PREVIOUS_BATCH: varnex-batch as it was before the countries)"""
 import os
 import statistics
 import subprocess
@@ -59,6 +59,11 @@ line("CSV, 1 thread, beside the previous binary", f"{n / csv_s:,.0f}",
 all_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"])
 line("CSV --fields all, 1 thread (people/s)", f"{n / all_s:,.0f}", f"default {n / csv_s:,.0f}",
      f"{all_s / csv_s:.2f}x", ">= 2,000,000/s")
+
+for code, country in (("fr", "France"), ("de", "Germany")):
+    country_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15", "-d", code])
+    line(f"{country} --fields all, 1 thread (people/s)", f"{n / country_s:,.0f}",
+         f"US {n / all_s:,.0f}", f"{all_s / country_s:.2f}x", ">= 0.9x the speed")
 
 jsonl_s = seconds(run + ["-j", "1", "-f", "jsonl"])
 line("JSON Lines, 1 thread (identities/s)", f"{n / jsonl_s:,.0f}", f"CSV {n / csv_s:,.0f}",

@@ -189,10 +189,13 @@ constexpr char kHex[] = "0123456789abcdef";
 void AppendId(const Record& r, RecordBuffer& out) noexcept { AppendAnyNumber(r.id, out); }
 
 // In the country's order, with its house numbers: the window's number (1000 to 9999) brought
-// into the country's range, so that the street address takes no draw of its own.
+// into the country's range, so that the street address takes no draw of its own. No division
+// where the range holds the window's numbers, as the United States' is.
 void AppendStreetAddress(const Record& r, RecordBuffer& out) noexcept {
   const Country& c = *r.country;
-  const std::int32_t house = c.lowestHouse + (r.houseNumber - 1000) % (c.highestHouse - c.lowestHouse + 1);
+  const std::int32_t offset = r.houseNumber - 1000;
+  const std::int32_t span = c.highestHouse - c.lowestHouse + 1;
+  const std::int32_t house = c.lowestHouse + (offset < span ? offset : offset % span);
   out += c.streetParts[0];
   if (c.numberFirst) {
     AppendNumber(house, out);
