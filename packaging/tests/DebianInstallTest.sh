@@ -84,6 +84,19 @@ assert people == rows, (people, rows)
 assert [e.value for e in entry_points(group="pytest11") if e.name == "varnex"] == \
     ["varnex.pytest_plugin"]
 PY
+# The countries' installed lists: varnex-batch --country and the module's country= agree.
+InRoot sh -c 'cd /root && varnex-batch --country FR -n 5 --seed 3 --fields all --as-of 2026-06-15 --no-progress -f jsonl' \
+  >"$root/tmp/fr.jsonl" || Fail "varnex-batch --country FR did not run"
+InRoot sh -c 'cd /root && exec python3 - "$1"' sh "$(cat "$root/tmp/fr.jsonl")" <<'PY' || Fail "France's installed lists are wrong"
+import json, sys
+import varnex
+rows = [json.loads(line) for line in sys.argv[1].splitlines()]
+assert all(row["country"] == "FR" and row["ssn"] is None for row in rows), rows
+people = varnex.Generator(country="fr", seed=3, as_of="2026-06-15").people(5)
+assert [p.email for p in people] == [row["email"] for row in rows]
+assert varnex.Generator(country="de", seed=3).person(0).country == "DE"
+PY
+rm "$root/tmp/fr.jsonl"
 for page in varnex varnex-batch; do
   [[ -f $root/usr/share/man/man1/$page.1.gz ]] || Fail "no manual page $page(1)"
 done

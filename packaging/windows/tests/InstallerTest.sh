@@ -41,7 +41,8 @@ timeout 120 "$wine" "$setup" /S || Fail "the silent install failed"
 for file in varnex.exe varnex-batch.exe uninstall.exe LICENSE.txt WORDLIST-SOURCES.md; do
   [[ -f $programs/$file ]] || Fail "no $file in $programs"
 done
-for list in males females last cities areas streets domains dom_exts places; do
+for list in males females last cities areas streets domains dom_exts places country fr/country \
+  fr/places de/country de/places; do
   cmp -s "$wordlists/$list.txt" "$programs/wordlists/$list.txt" || Fail "wordlists\\$list.txt differs"
 done
 
@@ -66,6 +67,10 @@ grep -Eq '^ +UninstallString +REG_SZ +".*\\uninstall\.exe"$' <<<"$entry" || Fail
 rows=$(cd "$WINEPREFIX" && timeout 60 "$wine" "$programs/varnex-batch.exe" -n 3 --seed 7 \
   --no-progress | tr -d '\r' | wc -l)
 [[ $rows -eq 4 ]] || Fail "varnex-batch.exe wrote $rows lines, not a header and 3 people"
+# --country: the installed folder of that country.
+countries=$(cd "$WINEPREFIX" && timeout 60 "$wine" "$programs/varnex-batch.exe" --country de -n 3 \
+  --fields country --no-header --no-progress | tr -d '\r' | sort -u)
+[[ $countries == DE ]] || Fail "varnex-batch.exe --country de wrote '$countries'"
 
 # The program as the shortcut starts it: in the word-list folder.
 WineMaleIdentityIn "$folder" "$programs/varnex.exe" || Fail "the installed varnex.exe, as above"

@@ -17,9 +17,13 @@ unzip -q "$zip" -d "$work"
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d)
 [[ $(wc -l <<<"$folder") -eq 1 ]] || Fail "the zip does not hold one folder"
 for file in varnex.exe varnex-batch.exe LICENSE.txt males.txt females.txt last.txt cities.txt places.txt \
-  areas.txt streets.txt domains.txt dom_exts.txt; do
+  areas.txt streets.txt domains.txt dom_exts.txt country.txt fr/country.txt de/places.txt; do
   [[ -f $folder/$file ]] || Fail "no $file beside the programs"
 done
 
 WineMaleIdentityIn "$folder" varnex.exe || Fail "varnex.exe where the zip unpacks, as above"
+# Unzipped, the shipped lists are beside varnex-batch.exe: --country finds France's there.
+countries=$(cd "$work" && timeout 60 /usr/lib/wine/wine64 "$folder/varnex-batch.exe" --country fr \
+  -n 3 --fields country --no-header --no-progress | tr -d '\r' | sort -u)
+[[ $countries == FR ]] || Fail "varnex-batch.exe --country fr wrote '$countries'"
 echo "passed"
