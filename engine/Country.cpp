@@ -145,9 +145,12 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       phones.push_back({std::string(area), std::string(pattern)});
     } else if (key == "mailbox_letter") {
       want(2, "a letter, then the ASCII it becomes in e-mail addresses (or nothing)");
+      // No longer than the letter, so that an address never outgrows the names' bytes.
       if (f[1].empty() || FirstCharacter(f[1], true).size() != f[1].size() ||
+          f[2].size() > f[1].size() ||
           (!f[2].empty() && !AllOf(f[2], "abcdefghijklmnopqrstuvwxyz0123456789._-"))) {
-        fail("one letter becomes lower-case ASCII letters, digits, dots, dashes or nothing");
+        fail("one letter becomes as many bytes or fewer of lower-case ASCII letters, digits, "
+             "dots, dashes, or nothing");
       }
       mailboxLetters.emplace_back(f[1], f[2]);
       mappedLeads.set(static_cast<unsigned char>(f[1][0]));
@@ -166,6 +169,15 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       }
     }
   }
+}
+
+std::size_t Country::LongestValue() const {
+  std::size_t longest = std::max({maleTitle.size(), femaleTitle.size(),
+                                  streetParts[0].size() + streetParts[1].size() + streetParts[2].size()});
+  for (const PhoneBlock& block : phones) {
+    longest = std::max(longest, callingCode.size() + block.pattern.size() + 1);
+  }
+  return longest;
 }
 
 std::string Country::CityLine(const PlaceFacts& place) const {
@@ -219,11 +231,13 @@ void Country::CheckMailboxes(const TStringList& names, bool initialsOnly,
   if (mailboxLetters.empty()) {
     return;
   }
-  std::string mailbox;
+  RecordBuffer buffer;
   for (std::int32_t i = 0; i < names.Count(); ++i) {
     const std::string_view name = names.Get(i);
-    mailbox.clear();
-    AppendMailboxPart(initialsOnly ? FirstCharacter(name, true) : name, mailbox);
+    buffer.Clear();
+    buffer.Reserve(name.size());
+    AppendMailboxPart(initialsOnly ? FirstCharacter(name, true) : name, buffer);
+    const std::string_view mailbox = buffer.View();
     if (!std::all_of(mailbox.begin(), mailbox.end(), [](char c) {
           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
                  c == '_';

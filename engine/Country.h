@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RecordBuffer.h"
+
 #include "classlib/core/StringList.h"
 
 #include <bitset>
@@ -42,11 +44,16 @@ public:
   // entry (last names) gives a mailbox that is not plain ASCII. Nothing to do without letters.
   void CheckMailboxes(const TStringList& names, bool initialsOnly, const std::string& listName, const std::string& bareName) const;
 
+  // The most bytes a field takes from the conventions (a title, the street address's pattern, a
+  // phone number): records are given room for it as for the longest list entry.
+  std::size_t LongestValue() const;
+
   // The line of cities.txt that a line of place facts stands beside.
   std::string CityLine(const struct PlaceFacts& place) const;
 
-  // Appends text to a mailbox: mapped letters replaced, A to Z lower-cased.
-  template <class Out> void AppendMailboxPart(std::string_view text, Out& out) const;
+  // Appends text to a mailbox: mapped letters replaced, A to Z lower-cased; never more bytes
+  // than text has.
+  void AppendMailboxPart(std::string_view text, RecordBuffer& out) const;
 
   std::string shownName = kCountryFileName;
   std::string code = "US";      // ISO 3166-1 alpha-2; the place facts' country
@@ -69,24 +76,30 @@ public:
   std::bitset<256> mappedLeads; // the first bytes of mailboxLetters' letters
 };
 
-template <class Out> void Country::AppendMailboxPart(std::string_view text, Out& out) const {
+inline void Country::AppendMailboxPart(std::string_view text, RecordBuffer& out) const {
+  const std::size_t start = out.Size();
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (mappedLeads[byte]) {
-      bool mapped = false;
-      for (const auto& [letter, ascii] : mailboxLetters) {
-        if (text.substr(i, letter.size()) == letter) {
-          out += ascii;
-          i += letter.size();
-          mapped = true;
-          break;
-        }
-      }
-      if (mapped) {
-        continue;
+    std::size_t run = i; // the bytes up to the next mapped letter go in as they are
+    while (run < text.size() && !mappedLeads[static_cast<unsigned char>(text[run])]) {
+      ++run;
+    }
+    out += text.substr(i, run - i);
+    if (run == text.size()) {
+      break;
+    }
+    i = run;
+    bool mapped = false;
+    for (const auto& [letter, ascii] : mailboxLetters) {
+      if (text.substr(i, letter.size()) == letter) {
+        out += ascii;
+        i += letter.size();
+        mapped = true;
+        break;
       }
     }
-    out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    ++i;
+    if (!mapped) {
+      out += text[i++];
+    }
   }
+  out.LowerCaseAsciiFrom(start); // the mapped letters are lower case already
 }

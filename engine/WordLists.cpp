@@ -52,6 +52,7 @@ WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
                          areaCodes_.bareName);
   }
   country_.MatchAreas(areaCodes_.list, cities_.list.Count(), areaCodes_.fileName);
+  longestEntry_ = std::max(longestEntry_, country_.LongestValue());
   for (const NamedList* names : {&males_, &females_}) {
     country_.CheckMailboxes(names->list, true, names->fileName, names->bareName);
   }
@@ -159,13 +160,14 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   if (!country.mailboxLetters.empty()) { // what the names become in ASCII
     mailboxInitial = ColumnBytes{};
     mailboxLastName = ColumnBytes{};
-    std::string mailbox;
+    RecordBuffer mailbox;
     for (const NamedList* names : {&males_, &females_, &lastNames_}) {
       for (std::int32_t i = 0; i < names->list.Count(); ++i) {
-        mailbox.clear();
         const std::string_view name = names->list.Get(i);
+        mailbox.Clear();
+        mailbox.Reserve(name.size());
         country.AppendMailboxPart(names == &lastNames_ ? name : FirstCharacter(name, true), mailbox);
-        (names == &lastNames_ ? mailboxLastName : mailboxInitial).Add(mailbox);
+        (names == &lastNames_ ? mailboxLastName : mailboxInitial).Add(mailbox.View());
       }
     }
     mailboxInitial.nonText = false;

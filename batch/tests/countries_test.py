@@ -144,6 +144,25 @@ class CountriesTest(unittest.TestCase):
             else:
                 self.assertEqual([pair for pair in pairs if pair not in german], [])
 
+    def test_conventions_longer_than_any_entry_are_written_whole(self):
+        title = "Dr. " + "h" * 70000
+        with tempfile.TemporaryDirectory() as folder:
+            for name in os.listdir(os.path.join(LISTS, "fr")):
+                with open(os.path.join(LISTS, "fr", name), "rb") as source:
+                    content = source.read()
+                if name == "country.txt":
+                    content = content.replace(b"title\tfemale\tMme", b"title\tfemale\t" + title.encode())
+                    content = content.replace(b"{number} {street}", b"{number} {street}" + b" bis" * 5000)
+                with open(os.path.join(folder, name), "wb") as copy:
+                    copy.write(content)
+            for format in ("csv", "sql", "json"):
+                out = run("-n", "300", "--sex", "female", "--seed", "25", "-f", format,
+                          "--fields", "title,street_address", lists=folder)
+                out.check_returncode()
+                text = out.stdout.decode("utf-8")
+                self.assertEqual(text.count(title), 300, format)
+                self.assertEqual(text.count(" bis" * 5000), 300, format)
+
     def test_bad_folders_and_options_fail_and_write_nothing(self):
         with tempfile.TemporaryDirectory() as folder:
             output = os.path.join(folder, "out.csv")
