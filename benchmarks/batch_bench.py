@@ -21,6 +21,16 @@ def seconds(command, repeat=5):
     return min(times)
 
 
+def seconds_beside(command, baseline, repeat=7):
+    """Best wall times of a command and its baseline, run in turn, so that a machine slowed for a
+    while slows both alike."""
+    times = ([], [])
+    for _ in range(repeat):
+        for i, cmd in enumerate((command, baseline)):
+            times[i].append(seconds(cmd, repeat=1))
+    return min(times[0]), min(times[1])
+
+
 def peak_kib(command):
     result = subprocess.run(["/usr/bin/time", "-f", "%M", *command], cwd=lists,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
@@ -47,23 +57,23 @@ n = 10_000_000
 run = [batch, "--seed", "1", "-n", str(n)]
 print(f"{'':<44} {'varnex-batch':>14} {'baseline':>22}  {'ratio':>7}")
 
-bare_s = seconds([bare, str(n)])
-csv_s = seconds(run + ["-j", "1"])
+csv_s, bare_s = seconds_beside(run + ["-j", "1"], [bare, str(n)])
 line("CSV, 1 thread, /dev/null (identities/s)", f"{n / csv_s:,.0f}", f"bare loop {n / bare_s:,.0f}",
      f"{bare_s / csv_s:.0%}", ">= 40%")
 
-previous_s = seconds([previous, "--seed", "1", "-n", str(n), "-j", "1"])
-line("CSV, 1 thread, beside the previous binary", f"{n / csv_s:,.0f}",
-     f"previous {n / previous_s:,.0f}", f"{csv_s / previous_s:.3f}x", "<= 1.03x the time")
+now_s, previous_s = seconds_beside(run + ["-j", "1"], [previous, "--seed", "1", "-n", str(n), "-j", "1"])
+line("CSV, 1 thread, beside the previous binary", f"{n / now_s:,.0f}",
+     f"previous {n / previous_s:,.0f}", f"{now_s / previous_s:.3f}x", "<= 1.03x the time")
 
 all_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"])
 line("CSV --fields all, 1 thread (people/s)", f"{n / all_s:,.0f}", f"default {n / csv_s:,.0f}",
      f"{all_s / csv_s:.2f}x", ">= 2,000,000/s")
 
 for code, country in (("fr", "France"), ("de", "Germany")):
-    country_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15", "-d", code])
+    every = run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"]
+    country_s, us_s = seconds_beside(every + ["-d", code], every)
     line(f"{country} --fields all, 1 thread (people/s)", f"{n / country_s:,.0f}",
-         f"US {n / all_s:,.0f}", f"{all_s / country_s:.2f}x", ">= 0.9x the speed")
+         f"US {n / us_s:,.0f}", f"{us_s / country_s:.2f}x", ">= 0.9x the speed")
 
 jsonl_s = seconds(run + ["-j", "1", "-f", "jsonl"])
 line("JSON Lines, 1 thread (identities/s)", f"{n / jsonl_s:,.0f}", f"CSV {n / csv_s:,.0f}",

@@ -22,7 +22,7 @@ struct IdentityLists {
 // exactly the lines before it written. The caller seeds the random source. The window's memo
 // and the bulk program's records are both written through this one routine.
 //
-// Writer has: Name(first, last), Street(houseNumber, street), City(city, lineIndex),
+// Writer has: Name(first, last, firstIndex, lastIndex), Street(houseNumber, street), City(city, lineIndex),
 // Phone(areaCode, middle, last), Email(initial, lastName, domain, extension), BirthDate(m, d, yy).
 // City() stands for line 3 and the empty line 4: the area code is taken after both. Email()
 // writes the initial and the last name lower-cased (A to Z only, as LowerCaseAscii does) in
@@ -36,7 +36,7 @@ void ComposeIdentity(const IdentityLists& lists, Random& random, bool utf8, Writ
   const std::string_view firstName = lists.firstNames.Get(firstNameIndex);
   const std::string_view initial = FirstCharacter(firstName, utf8);
   const std::string_view lastName = lists.lastNames.Get(lastNameIndex);
-  writer.Name(firstName, lastName);
+  writer.Name(firstName, lastName, firstNameIndex, lastNameIndex);
 
   const std::int32_t houseNumber = 1000 + random.Draw(9000);
   writer.Street(houseNumber, lists.streets.Get(random.Draw(lists.streets.Count())));

@@ -142,7 +142,12 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
           !AllOf(area, "0123456789") || pattern.back() == ' ') {
         fail("a phone pattern is digits, spaces and #, its first group the area: 01 99 00 ## ##");
       }
-      phones.push_back({std::string(area), std::string(pattern)});
+      if (pattern.size() > 64 || std::count(pattern.begin(), pattern.end(), '#') > 9) {
+        fail("a phone pattern is at most 64 characters, with at most 9 #");
+      }
+      PhoneBlock& block = phones.emplace_back();
+      block.area = area;
+      block.pattern = pattern;
     } else if (key == "mailbox_letter") {
       want(2, "a letter, then the ASCII it becomes in e-mail addresses (or nothing)");
       // No longer than the letter, so that an address never outgrows the names' bytes.
@@ -153,20 +158,38 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
              "dots, dashes, or nothing");
       }
       mailboxLetters.emplace_back(f[1], f[2]);
-      mappedLeads.set(static_cast<unsigned char>(f[1][0]));
     } else {
       fail("'" + key +
            "' is not a convention; they are code, calling_code, trunk_prefix, city_line, street_address, "
            "house_numbers, title, national_id, phone and mailbox_letter");
     }
   }
-  if (!trunkPrefix.empty()) {
-    for (const PhoneBlock& block : phones) {
-      if (block.pattern.compare(0, trunkPrefix.size(), trunkPrefix) != 0) {
-        throw EWordListError(shownName + ": the phone pattern " + block.pattern +
-                                 " does not start with the trunk prefix " + trunkPrefix,
-                             kCountryFileName);
+  windowsStreet = numberFirst && streetParts[0].empty() && streetParts[1] == " " &&
+                  streetParts[2].empty() && lowestHouse == 1000 && highestHouse == 9999;
+  for (PhoneBlock& block : phones) {
+    if (block.pattern.compare(0, trunkPrefix.size(), trunkPrefix) != 0) {
+      throw EWordListError(shownName + ": the phone pattern " + block.pattern +
+                               " does not start with the trunk prefix " + trunkPrefix,
+                           kCountryFileName);
+    }
+    // E.164: the calling code, then the pattern's digits and # without the trunk prefix.
+    block.e164 = "+" + callingCode;
+    std::size_t trunkDigits = trunkPrefix.size();
+    for (std::size_t i = 0; i < block.pattern.size(); ++i) {
+      const char c = block.pattern[i];
+      if (c == ' ') {
+        continue;
       }
+      if (trunkDigits > 0) { // digits, as the check above found
+        --trunkDigits;
+        continue;
+      }
+      if (c == '#') {
+        block.patternAt[block.drawn] = static_cast<std::uint8_t>(i);
+        block.e164At[block.drawn++] = static_cast<std::uint8_t>(block.e164.size());
+        block.numbers *= 10;
+      }
+      block.e164 += c;
     }
   }
 }
@@ -184,9 +207,9 @@ std::string Country::CityLine(const PlaceFacts& place) const {
   std::string line;
   for (std::size_t i = 0; i < cityLine.size();) {
     bool replaced = false;
-    for (const auto& [marker, value] : {std::pair<std::string_view, std::string_view>{"{city}", place.cityName},
-                                        {"{state}", place.state},
-                                        {"{zip}", place.zip}}) {
+    for (const auto& [marker, value] : {std::pair<std::string_view, std::string_view>{"{city}", place.CityName()},
+                                        {"{state}", place.State()},
+                                        {"{zip}", place.Zip()}}) {
       if (std::string_view(cityLine).substr(i, marker.size()) == marker) {
         line += value;
         i += marker.size();
@@ -226,19 +249,31 @@ void Country::MatchAreas(const TStringList& areas, std::int32_t cityCount,
   }
 }
 
-void Country::CheckMailboxes(const TStringList& names, bool initialsOnly,
-                             const std::string& listName, const std::string& bareName) const {
+std::vector<std::string> Country::MailboxForms(const TStringList& names, bool initialsOnly,
+                                               const std::string& listName,
+                                               const std::string& bareName) const {
+  std::vector<std::string> forms;
   if (mailboxLetters.empty()) {
-    return;
+    return forms;
   }
-  RecordBuffer buffer;
   for (std::int32_t i = 0; i < names.Count(); ++i) {
     const std::string_view name = names.Get(i);
-    buffer.Clear();
-    buffer.Reserve(name.size());
-    AppendMailboxPart(initialsOnly ? FirstCharacter(name, true) : name, buffer);
-    const std::string_view mailbox = buffer.View();
-    if (!std::all_of(mailbox.begin(), mailbox.end(), [](char c) {
+    const std::string_view part = initialsOnly ? FirstCharacter(name, true) : name;
+    std::string& form = forms.emplace_back();
+    for (std::size_t at = 0; at < part.size();) {
+      const auto mapped = std::find_if(mailboxLetters.begin(), mailboxLetters.end(),
+                                       [&](const auto& letter) {
+                                         return part.substr(at, letter.first.size()) == letter.first;
+                                       });
+      if (mapped != mailboxLetters.end()) {
+        form += mapped->second;
+        at += mapped->first.size();
+      } else {
+        const char c = part[at++];
+        form += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      }
+    }
+    if (!std::all_of(form.begin(), form.end(), [](char c) {
           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
                  c == '_';
         })) {
@@ -249,4 +284,5 @@ void Country::CheckMailboxes(const TStringList& names, bool initialsOnly,
                            bareName, std::int64_t{i} + 1);
     }
   }
+  return forms;
 }

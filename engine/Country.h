@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/RecordBuffer.h"
-
 #include "classlib/core/StringList.h"
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +23,11 @@ enum class NationalId {
 struct PhoneBlock {
   std::string area;
   std::string pattern;
+  std::string e164;         // "+33199 00####": the calling code, the digits without the trunk prefix
+  std::int32_t numbers = 1; // how many it holds: 10 to the number of #
+  std::uint8_t drawn = 0;   // the number of #
+  std::uint8_t patternAt[9] = {}; // where each # stands in pattern, and in e164
+  std::uint8_t e164At[9] = {};
 };
 
 // The values the fields read where countries differ: a folder's country.txt, or, for a folder
@@ -40,9 +42,13 @@ public:
   // Ties each of the first cityCount lines of areas.txt to its phone blocks; raises
   // EWordListError naming the line of areas.txt that has none. Nothing to do without blocks.
   void MatchAreas(const TStringList& areas, std::int32_t cityCount, const std::string& areasName);
-  // Raises EWordListError naming the list's line whose initial (first names, UTF-8) or whole
-  // entry (last names) gives a mailbox that is not plain ASCII. Nothing to do without letters.
-  void CheckMailboxes(const TStringList& names, bool initialsOnly, const std::string& listName, const std::string& bareName) const;
+
+  // The mailbox part of each entry of a list, its initial (first names, UTF-8) or all of it (last
+  // names), in ASCII by the mailbox letters; nothing without letters. Raises EWordListError
+  // naming the list's line whose part would not be plain ASCII.
+  std::vector<std::string> MailboxForms(const TStringList& names, bool initialsOnly,
+                                        const std::string& listName,
+                                        const std::string& bareName) const;
 
   // The most bytes a field takes from the conventions (a title, the street address's pattern, a
   // phone number): records are given room for it as for the longest list entry.
@@ -50,10 +56,6 @@ public:
 
   // The line of cities.txt that a line of place facts stands beside.
   std::string CityLine(const struct PlaceFacts& place) const;
-
-  // Appends text to a mailbox: mapped letters replaced, A to Z lower-cased; never more bytes
-  // than text has.
-  void AppendMailboxPart(std::string_view text, RecordBuffer& out) const;
 
   std::string shownName = kCountryFileName;
   std::string code = "US";      // ISO 3166-1 alpha-2; the place facts' country
@@ -64,6 +66,7 @@ public:
   std::string streetParts[3] = {"", " ", ""}; // before, between and after the two
   std::int32_t lowestHouse = 1000;
   std::int32_t highestHouse = 9999;
+  bool windowsStreet = true; // "1234 Main St": the window's number, a space, the street
   std::string maleTitle = "Mr.";
   std::string femaleTitle = "Ms.";
   NationalId nationalId = NationalId::UsSsn;
@@ -73,33 +76,5 @@ public:
   std::vector<std::pair<std::uint32_t, std::uint32_t>> blocksOfLine;
   // Empty: the mailbox keeps the names' bytes, A to Z lower-cased.
   std::vector<std::pair<std::string, std::string>> mailboxLetters;
-  std::bitset<256> mappedLeads; // the first bytes of mailboxLetters' letters
 };
 
-inline void Country::AppendMailboxPart(std::string_view text, RecordBuffer& out) const {
-  const std::size_t start = out.Size();
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t run = i; // the bytes up to the next mapped letter go in as they are
-    while (run < text.size() && !mappedLeads[static_cast<unsigned char>(text[run])]) {
-      ++run;
-    }
-    out += text.substr(i, run - i);
-    if (run == text.size()) {
-      break;
-    }
-    i = run;
-    bool mapped = false;
-    for (const auto& [letter, ascii] : mailboxLetters) {
-      if (text.substr(i, letter.size()) == letter) {
-        out += ascii;
-        i += letter.size();
-        mapped = true;
-        break;
-      }
-    }
-    if (!mapped) {
-      out += text[i++];
-    }
-  }
-  out.LowerCaseAsciiFrom(start); // the mapped letters are lower case already
-}

@@ -6,12 +6,11 @@
 #include "classlib/core/Text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace {
 
-constexpr std::size_t kPlaceFields = 9;
+constexpr std::size_t kPlaceFields = PlaceFacts::kFields;
 
 // Decimal degrees, as -89.64950: digits, a point and one to six places, within the limit.
 bool IsDegrees(std::string_view text, std::int32_t limit) {
@@ -64,12 +63,17 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
       Fail(where + ": not UTF-8 text, or a control character other than the tabs", i + 1);
       return;
     }
-    std::array<std::string_view, kPlaceFields> fields;
+    if (line.size() > 0xFFFF) {
+      Fail(where + ": longer than 65,535 bytes", i + 1);
+      return;
+    }
+    PlaceFacts row;
+    row.line = line.data();
     std::size_t count = 0;
     for (std::size_t start = 0; start <= line.size() && count <= kPlaceFields;) {
       const std::size_t tab = std::min(line.find('\t', start), line.size());
       if (count < kPlaceFields) {
-        fields[count] = line.substr(start, tab - start);
+        row.ends[count] = static_cast<std::uint16_t>(tab);
       }
       ++count;
       start = tab + 1;
@@ -81,16 +85,14 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
            i + 1);
       return;
     }
-    const PlaceFacts row{fields[0], fields[1], fields[2], fields[3], fields[4],
-                         fields[5], fields[6], fields[7], fields[8]};
-    if (!IsDegrees(row.latitude, 90) || !IsDegrees(row.longitude, 180)) {
-      Fail(where + ": '" + std::string(row.latitude) + "' and '" + std::string(row.longitude) +
+    if (!IsDegrees(row.Latitude(), 90) || !IsDegrees(row.Longitude(), 180)) {
+      Fail(where + ": '" + std::string(row.Latitude()) + "' and '" + std::string(row.Longitude()) +
                "' are not decimal degrees with one to six places, as 39.80000 and -89.64950",
            i + 1);
       return;
     }
-    if (ownCountryOnly && row.country != country.code) {
-      Fail(where + ": the country is '" + std::string(row.country) + "' but " +
+    if (ownCountryOnly && row.Country() != country.code) {
+      Fail(where + ": the country is '" + std::string(row.Country()) + "' but " +
                country.shownName + " is for " + country.code,
            i + 1);
       return;

@@ -13,17 +13,26 @@
 inline constexpr const char* kPlaceFactsName = "places.txt";
 
 // One line of the place facts: nine fields, tab-separated, that describe the same line of
-// cities.txt ("Springfield, IL 62701").
+// cities.txt ("Springfield, IL 62701"). Kept small (the line and where its fields end), so that
+// a country's thousands of lines stay in the processor's cache.
 struct PlaceFacts {
-  std::string_view cityName;  // Springfield
-  std::string_view state;     // IL
-  std::string_view stateName; // Illinois
-  std::string_view zip;       // 62701
-  std::string_view county;    // Sangamon
-  std::string_view country;   // US
-  std::string_view latitude;  // 39.80000, decimal degrees
-  std::string_view longitude; // -89.64950
-  std::string_view timeZone;  // America/Chicago
+  static constexpr std::size_t kFields = 9;
+  const char* line = nullptr;
+  std::uint16_t ends[kFields] = {}; // the offset of each field's tab, or of the line's end
+
+  std::string_view Field(std::size_t i) const {
+    const std::size_t from = i == 0 ? 0 : ends[i - 1] + 1u;
+    return std::string_view(line + from, ends[i] - from);
+  }
+  std::string_view CityName() const { return Field(0); }  // Springfield
+  std::string_view State() const { return Field(1); }     // IL
+  std::string_view StateName() const { return Field(2); } // Illinois
+  std::string_view Zip() const { return Field(3); }       // 62701
+  std::string_view County() const { return Field(4); }    // Sangamon
+  std::string_view Country() const { return Field(5); }   // US
+  std::string_view Latitude() const { return Field(6); }  // 39.80000, decimal degrees
+  std::string_view Longitude() const { return Field(7); } // -89.64950
+  std::string_view TimeZone() const { return Field(8); }  // America/Chicago
 };
 
 // The place facts of a set of lists, cut and checked against cities.txt once. A run that needs

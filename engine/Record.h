@@ -35,6 +35,8 @@ struct Record {
   bool male = true;
   std::string_view firstName;
   std::string_view lastName;
+  std::int32_t firstNameIndex = 0; // their lines of the lists, from 0
+  std::int32_t lastNameIndex = 0;
   std::int32_t houseNumber = 0;
   std::string_view street;
   std::string_view city;
@@ -44,15 +46,21 @@ struct Record {
   std::int32_t middleNumber = 0;
   std::int32_t lastNumber = 0;
   std::string_view initial;
+  // The initial and the last name in ASCII by the country's mailbox letters, where it has any.
+  std::string_view mailboxInitial;
+  std::string_view mailboxLastName;
   std::string_view domain;
   std::string_view extension;
   std::int32_t month = 0;
   std::int32_t day = 0;
   std::int32_t year = 0; // four digits
 
-  void Name(std::string_view first, std::string_view last) {
+  void Name(std::string_view first, std::string_view last, std::int32_t firstIndex,
+            std::int32_t lastIndex) {
     firstName = first;
     lastName = last;
+    firstNameIndex = firstIndex;
+    lastNameIndex = lastIndex;
   }
   void Street(std::int32_t number, std::string_view name) {
     houseNumber = number;

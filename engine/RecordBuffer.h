@@ -31,15 +31,19 @@ public:
     }
   }
 
-  RecordBuffer& operator+=(std::string_view text) {
+  // Inlined always: these run a few times for every field, and a call costs more than a copy.
+  [[gnu::always_inline]] RecordBuffer& operator+=(std::string_view text) {
     CopyBytes(storage_.data() + size_, text.data(), text.size());
     size_ += text.size();
     return *this;
   }
-  RecordBuffer& operator+=(char c) {
+  [[gnu::always_inline]] RecordBuffer& operator+=(char c) {
     storage_[size_++] = c;
     return *this;
   }
+
+  // Replaces the byte at position.
+  void Put(std::size_t position, char c) { storage_[position] = c; }
 
   // Takes out the byte at position.
   void Erase(std::size_t position) {
@@ -66,9 +70,12 @@ private:
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 #endif
-  static void CopyBytes(char* to, const char* from, std::size_t size) {
-    if (size > 16) {
+  [[gnu::always_inline]] static void CopyBytes(char* to, const char* from, std::size_t size) {
+    if (size > 32) {
       std::memcpy(to, from, size);
+    } else if (size > 16) { // two copies of 16 that overlap in the middle
+      std::memcpy(to, from, 16);
+      std::memcpy(to + size - 16, from + size - 16, 16);
     } else if (size >= 8) { // two copies of 8 that overlap in the middle
       std::memcpy(to, from, 8);
       std::memcpy(to + size - 8, from + size - 8, 8);

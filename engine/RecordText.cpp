@@ -100,33 +100,20 @@ void AppendLocalNumber(const Record& r, bool dash, RecordBuffer& out) {
 }
 
 // A number from the country's blocks set aside for fiction: the block (where the place's area has
-// several) and then each # of its pattern drawn, the same draws for every phone field. Written
-// as the country writes it, or in E.164: the calling code, then the digits without the trunk
-// prefix.
+// several), then which of its numbers, the same draws for every phone field. Written as the
+// country writes it, or in E.164: the block's form, then the drawn digits in place of its #.
 void AppendBlockNumber(const Record& r, bool e164, RecordBuffer& out) {
   const Country& country = *r.country;
   Pcg32Random random = FieldRandom(r, kPhoneKey);
   const auto [first, count] = country.blocksOfLine[static_cast<std::size_t>(r.cityIndex)];
-  const std::string& pattern =
-      country.phones[first + static_cast<std::uint32_t>(random.Draw(static_cast<std::int32_t>(count)))].pattern;
-  if (e164) {
-    out += '+';
-    out += country.callingCode;
-  }
-  std::size_t trunkDigits = e164 ? country.trunkPrefix.size() : 0;
-  for (const char c : pattern) {
-    if (c == ' ') {
-      if (!e164) {
-        out += c;
-      }
-      continue;
-    }
-    const char digit = c == '#' ? static_cast<char>('0' + random.Draw(10)) : c;
-    if (trunkDigits > 0) {
-      --trunkDigits;
-      continue;
-    }
-    out += digit;
+  const PhoneBlock& block =
+      country.phones[first + static_cast<std::uint32_t>(random.Draw(static_cast<std::int32_t>(count)))];
+  const std::size_t start = out.Size();
+  out += e164 ? std::string_view(block.e164) : std::string_view(block.pattern);
+  const std::uint8_t* at = e164 ? block.e164At : block.patternAt;
+  std::int32_t n = random.Draw(block.numbers);
+  for (std::size_t i = block.drawn; i-- > 0; n /= 10) {
+    out.Put(start + at[i], static_cast<char>('0' + n % 10));
   }
 }
 
@@ -140,8 +127,8 @@ void AppendMailbox(const Record& r, bool windows, RecordBuffer& out) {
     out += r.lastName;
     out.LowerCaseAsciiFrom(mailbox);
   } else {
-    r.country->AppendMailboxPart(r.initial, out);
-    r.country->AppendMailboxPart(r.lastName, out);
+    out += r.mailboxInitial;
+    out += r.mailboxLastName;
   }
   if (r.style->uniqueEmails) {
     AppendUniqueNumber(r.id - 1, out);
@@ -189,13 +176,18 @@ constexpr char kHex[] = "0123456789abcdef";
 void AppendId(const Record& r, RecordBuffer& out) noexcept { AppendAnyNumber(r.id, out); }
 
 // In the country's order, with its house numbers: the window's number (1000 to 9999) brought
-// into the country's range, so that the street address takes no draw of its own. No division
-// where the range holds the window's numbers, as the United States' is.
+// into the country's range, so that the street address takes no draw of its own. The window's
+// own form (the United States') is written the short way: it is the common case.
 void AppendStreetAddress(const Record& r, RecordBuffer& out) noexcept {
   const Country& c = *r.country;
-  const std::int32_t offset = r.houseNumber - 1000;
+  if (c.windowsStreet) {
+    AppendNumber(r.houseNumber, out);
+    out += ' ';
+    out += r.street;
+    return;
+  }
   const std::int32_t span = c.highestHouse - c.lowestHouse + 1;
-  const std::int32_t house = c.lowestHouse + (offset < span ? offset : offset % span);
+  const std::int32_t house = c.lowestHouse + (r.houseNumber - 1000) % span;
   out += c.streetParts[0];
   if (c.numberFirst) {
     AppendNumber(house, out);
@@ -219,13 +211,17 @@ void AppendPhone(const Record& r, RecordBuffer& out) noexcept {
   AppendLocalNumber(r, true, out);
 }
 
+namespace {
+
 // The address; the window's keeps the names' bytes, whatever the country's mailbox letters.
-void AppendAddress(const Record& r, bool windows, RecordBuffer& out) {
+[[gnu::always_inline]] inline void AppendAddress(const Record& r, bool windows, RecordBuffer& out) {
   AppendMailbox(r, windows, out);
   out += '@';
   out += r.domain;
   out += r.extension;
 }
+
+} // namespace
 
 void AppendEmail(const Record& r, RecordBuffer& out) noexcept { AppendAddress(r, false, out); }
 
@@ -344,7 +340,7 @@ namespace {
 using enum FieldType;
 
 template <std::string_view (*Entry)(const Record&) noexcept>
-void AppendEntry(const Record& record, RecordBuffer& out) noexcept {
+[[gnu::always_inline]] inline void AppendEntry(const Record& record, RecordBuffer& out) noexcept {
   out += Entry(record);
 }
 

@@ -21,15 +21,15 @@ inline std::string_view TitleOf(const Record& r) noexcept {
 std::string_view CardBrandOf(const Record& record) noexcept;
 std::string_view CardNumberOf(const Record& record) noexcept;
 // The place fields: only for records whose place is set.
-inline std::string_view CityNameOf(const Record& r) noexcept { return r.place->cityName; }
-inline std::string_view StateOf(const Record& r) noexcept { return r.place->state; }
-inline std::string_view StateNameOf(const Record& r) noexcept { return r.place->stateName; }
-inline std::string_view ZipOf(const Record& r) noexcept { return r.place->zip; }
-inline std::string_view CountyOf(const Record& r) noexcept { return r.place->county; }
-inline std::string_view CountryOf(const Record& r) noexcept { return r.place->country; }
-inline std::string_view LatitudeOf(const Record& r) noexcept { return r.place->latitude; }
-inline std::string_view LongitudeOf(const Record& r) noexcept { return r.place->longitude; }
-inline std::string_view TimeZoneOf(const Record& r) noexcept { return r.place->timeZone; }
+inline std::string_view CityNameOf(const Record& r) noexcept { return r.place->CityName(); }
+inline std::string_view StateOf(const Record& r) noexcept { return r.place->State(); }
+inline std::string_view StateNameOf(const Record& r) noexcept { return r.place->StateName(); }
+inline std::string_view ZipOf(const Record& r) noexcept { return r.place->Zip(); }
+inline std::string_view CountyOf(const Record& r) noexcept { return r.place->County(); }
+inline std::string_view CountryOf(const Record& r) noexcept { return r.place->Country(); }
+inline std::string_view LatitudeOf(const Record& r) noexcept { return r.place->Latitude(); }
+inline std::string_view LongitudeOf(const Record& r) noexcept { return r.place->Longitude(); }
+inline std::string_view TimeZoneOf(const Record& r) noexcept { return r.place->TimeZone(); }
 
 void AppendId(const Record& record, RecordBuffer& out) noexcept;
 void AppendStreetAddress(const Record& record, RecordBuffer& out) noexcept;

@@ -53,10 +53,10 @@ WordLists::WordLists(const ListFiles& files, Sex sex, FormatKind format) {
   }
   country_.MatchAreas(areaCodes_.list, cities_.list.Count(), areaCodes_.fileName);
   longestEntry_ = std::max(longestEntry_, country_.LongestValue());
-  for (const NamedList* names : {&males_, &females_}) {
-    country_.CheckMailboxes(names->list, true, names->fileName, names->bareName);
+  for (NamedList* names : {&males_, &females_, &lastNames_}) {
+    names->mailboxForms = country_.MailboxForms(names->list, names != &lastNames_,
+                                                names->fileName, names->bareName);
   }
-  country_.CheckMailboxes(lastNames_.list, false, lastNames_.fileName, lastNames_.bareName);
 }
 
 void WordLists::Load(NamedList& named, const ListFiles& files, const char* bareName) {
@@ -160,14 +160,9 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   if (!country.mailboxLetters.empty()) { // what the names become in ASCII
     mailboxInitial = ColumnBytes{};
     mailboxLastName = ColumnBytes{};
-    RecordBuffer mailbox;
     for (const NamedList* names : {&males_, &females_, &lastNames_}) {
-      for (std::int32_t i = 0; i < names->list.Count(); ++i) {
-        const std::string_view name = names->list.Get(i);
-        mailbox.Clear();
-        mailbox.Reserve(name.size());
-        country.AppendMailboxPart(names == &lastNames_ ? name : FirstCharacter(name, true), mailbox);
-        (names == &lastNames_ ? mailboxLastName : mailboxInitial).Add(mailbox.View());
+      for (const std::string& form : names->mailboxForms) {
+        (names == &lastNames_ ? mailboxLastName : mailboxInitial).Add(form);
       }
     }
     mailboxInitial.nonText = false;

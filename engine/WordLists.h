@@ -51,6 +51,12 @@ public:
   const PlaceTable& Places() const { return *places_; }
   // The country's conventions: its country.txt, or the United States' without one.
   const Country& Conventions() const { return country_; }
+  // The mailbox forms of the first names' initials and of the last names, line for line (see
+  // Country::MailboxForms); empty where the country has no mailbox letters.
+  const std::vector<std::string>& MailboxInitials(bool male) const {
+    return male ? males_.mailboxForms : females_.mailboxForms;
+  }
+  const std::vector<std::string>& MailboxLastNames() const { return lastNames_.mailboxForms; }
   IdentityLists Female() const { return Lists(females_); }
   std::size_t LongestEntry() const { return longestEntry_; }
   // What each column (indexed by Column) can hold when records are written in this style.
@@ -62,6 +68,7 @@ private:
     std::string fileName; // as the messages name it
     TStringList list;
     ColumnBytes bytes; // of all its entries
+    std::vector<std::string> mailboxForms;
   };
 
   void Load(NamedList& named, const ListFiles& files, const char* bareName);

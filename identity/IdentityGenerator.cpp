@@ -22,7 +22,7 @@ class BoxWriter {
 public:
   explicit BoxWriter(OutputBox& box) : box_(box) {}
 
-  void Name(std::string_view first, std::string_view last) {
+  void Name(std::string_view first, std::string_view last, std::int32_t, std::int32_t) {
     box_.AddLine(Concat({first, " ", last}));
   }
   void Street(std::int32_t houseNumber, std::string_view street) {

@@ -23,9 +23,6 @@ void LowerCaseAsciiInPlace(char* text, std::size_t size) {
   }
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
 std::size_t Utf8SequenceLength(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
@@ -58,16 +55,6 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     }
   }
   return length;
-}
-
-} // namespace
-
-std::string_view FirstCharacter(std::string_view text, bool utf8) {
-  if (text.empty()) {
-    return text;
-  }
-  const std::size_t sequence = utf8 ? Utf8SequenceLength(text) : 0;
-  return text.substr(0, sequence == 0 ? 1 : sequence);
 }
 
 std::size_t Utf8CharacterCount(std::string_view text) {

@@ -11,9 +11,20 @@ std::string IntToStr(std::int64_t value);
 std::string LowerCaseAscii(std::string_view text);
 void LowerCaseAsciiInPlace(char* text, std::size_t size);
 
+// Length of the well-formed UTF-8 sequence at the start of text, or 0 if there is none.
+std::size_t Utf8SequenceLength(std::string_view text);
+
 // The first character of text. In a single-byte code page that is the first byte; with
 // utf8 set it is the whole first UTF-8 sequence when that is well formed, otherwise one byte.
-std::string_view FirstCharacter(std::string_view text, bool utf8);
+// Inline: every identity takes one, and most start with an ASCII letter.
+inline std::string_view FirstCharacter(std::string_view text, bool utf8) {
+  if (text.empty()) {
+    return text;
+  }
+  const std::size_t sequence =
+      utf8 && static_cast<unsigned char>(text[0]) >= 0x80 ? Utf8SequenceLength(text) : 0;
+  return text.substr(0, sequence == 0 ? 1 : sequence);
+}
 
 // The offset of the first byte of text that does not belong to a well-formed UTF-8
 // sequence, or std::string_view::npos when the whole text is UTF-8.
