@@ -13,8 +13,7 @@ class CopyFormat : public RecordFormat {
 public:
   CopyFormat(const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
       : columns_(options.columns),
-        mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, ByteSet("\\\t\r\n"), false)),
-        none_(ColumnsWithoutValues(options, columnBytes)),
+        how_(ColumnWrites(options, columnBytes, ByteSet("\\\t\r\n"), false)),
         start_(SqlScriptStart(SqlDialect::PostgreSql, options.table, columns_, columnBytes)) {
     start_ += "COPY " + QuoteSqlName(SqlDialect::PostgreSql, options.table) + " (" +
               SqlColumnList(SqlDialect::PostgreSql, columns_) + ") FROM stdin;\n";
@@ -28,13 +27,13 @@ public:
       if (i > 0) {
         out += '\t';
       }
-      if (none_[i]) {
+      if (how_[i] == ColumnWrite::Null) {
         out += "\\N";
         continue;
       }
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
-      if (mayNeedEscapes_[i] && HoldsAny<false, '\\', '\t', '\r', '\n'>(out.Tail(start))) {
+      if (how_[i] == ColumnWrite::MayNeedEscapes && HoldsAny<false, '\\', '\t', '\r', '\n'>(out.Tail(start))) {
         field_.assign(out.Tail(start));
         out.Truncate(start);
         AppendEscaped(field_, out);
@@ -71,8 +70,7 @@ private:
   }
 
   std::vector<Column> columns_;
-  std::vector<bool> mayNeedEscapes_;
-  std::vector<bool> none_;
+  std::vector<ColumnWrite> how_;
   std::string start_;
   std::string field_;
 };

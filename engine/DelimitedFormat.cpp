@@ -11,11 +11,15 @@ public:
                   const std::vector<ColumnBytes>& columnBytes)
       : separator_(separator), lineEnd_(separator == ',' ? "\r\n" : "\n"),
         columns_(options.columns), header_(options.header),
-        mayNeedQuotes_(ColumnsThatMayHold(options, columnBytes, ByteSet(",\""), true)),
-        none_(ColumnsWithoutValues(options, columnBytes)) {
+        how_(ColumnWrites(options, columnBytes, ByteSet(",\""), true)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      mayNeedQuotes_[i] =
-          mayNeedQuotes_[i] || columnBytes[static_cast<std::size_t>(columns_[i])].nonText;
+      if (how_[i] == ColumnWrite::Null) {
+        continue;
+      }
+      // TSV never quotes; CSV quotes, where needed, the fields loaders would misread.
+      const bool quotes = separator_ == ',' && (how_[i] == ColumnWrite::MayNeedEscapes ||
+                                                columnBytes[static_cast<std::size_t>(columns_[i])].nonText);
+      how_[i] = quotes ? ColumnWrite::MayNeedEscapes : ColumnWrite::Text;
     }
   }
 
@@ -38,14 +42,11 @@ public:
       if (i > 0) {
         out += separator_;
       }
-      if (none_[i]) { // an empty field, unquoted: what bulk loaders read as NULL
-        continue;
-      }
-      if (separator_ == ',' && mayNeedQuotes_[i]) {
-        AppendCsvField(columns_[i], record, out);
-      } else {
+      if (how_[i] == ColumnWrite::Text) {
         AppendColumnValue(columns_[i], record, out);
-      }
+      } else if (how_[i] == ColumnWrite::MayNeedEscapes) {
+        AppendCsvField(columns_[i], record, out);
+      } // Null: an empty field, unquoted, which bulk loaders read as NULL
     }
     out += lineEnd_;
   }
@@ -86,8 +87,7 @@ private:
   std::string_view lineEnd_;
   std::vector<Column> columns_;
   bool header_;
-  std::vector<bool> mayNeedQuotes_;
-  std::vector<bool> none_;
+  std::vector<ColumnWrite> how_; // Text, MayNeedEscapes (CSV: quoted where needed) or Null
   std::string field_;
 };
 

@@ -38,10 +38,9 @@ class JsonFormat : public RecordFormat {
 public:
   JsonFormat(bool array, const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
       : array_(array), columns_(options.columns),
-        mayNeedEscapes_(ColumnsThatMayHold(options, columnBytes, EscapedBytes(), false)),
-        none_(ColumnsWithoutValues(options, columnBytes)) {
+        how_(ColumnWrites(options, columnBytes, EscapedBytes(), false)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const bool number = IsNumber(columns_[i]) || none_[i];
+      const bool number = how_[i] == ColumnWrite::Number || how_[i] == ColumnWrite::Null;
       keys_.push_back((i == 0 ? "{\"" : ",\"") + std::string(ColumnName(columns_[i])) +
                       (number ? "\":" : "\":\""));
     }
@@ -60,17 +59,17 @@ public:
     }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       out += keys_[i];
-      if (none_[i]) {
+      if (how_[i] == ColumnWrite::Null) {
         out += "null";
         continue;
       }
-      if (IsNumber(columns_[i])) {
+      if (how_[i] == ColumnWrite::Number) {
         AppendColumnValue(columns_[i], record, out);
         continue;
       }
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
-      if (mayNeedEscapes_[i] && HoldsAny<true, '"', '\\'>(out.Tail(start))) {
+      if (how_[i] == ColumnWrite::MayNeedEscapes && HoldsAny<true, '"', '\\'>(out.Tail(start))) {
         field_.assign(out.Tail(start));
         out.Truncate(start);
         AppendJsonEscaped(field_, out);
@@ -92,8 +91,7 @@ public:
 private:
   bool array_;
   std::vector<Column> columns_;
-  std::vector<bool> mayNeedEscapes_;
-  std::vector<bool> none_;
+  std::vector<ColumnWrite> how_;
   std::vector<std::string> keys_; // what comes before each value: {"name":" or ,"name":" (no
                                   // quote before a number or null)
   std::string field_;

@@ -73,22 +73,17 @@ std::bitset<256> ByteSet(std::string_view bytes) {
   return set;
 }
 
-std::vector<bool> ColumnsWithoutValues(const FormatOptions& options,
-                                       const std::vector<ColumnBytes>& columnBytes) {
-  std::vector<bool> none;
-  for (const Column column : options.columns) {
-    none.push_back(columnBytes[static_cast<std::size_t>(column)].none);
-  }
-  return none;
-}
-
-std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
-                                     const std::vector<ColumnBytes>& columnBytes,
-                                     const std::bitset<256>& bytes, bool blankAtEnds) {
-  std::vector<bool> may;
+std::vector<ColumnWrite> ColumnWrites(const FormatOptions& options,
+                                      const std::vector<ColumnBytes>& columnBytes,
+                                      const std::bitset<256>& bytes, bool blankAtEnds) {
+  std::vector<ColumnWrite> writes;
   for (const Column column : options.columns) {
     const ColumnBytes& held = columnBytes[static_cast<std::size_t>(column)];
-    may.push_back((blankAtEnds && held.blankAtEnds) || (held.bytes & bytes).any());
+    writes.push_back(held.none       ? ColumnWrite::Null
+                     : IsNumber(column) ? ColumnWrite::Number
+                     : (blankAtEnds && held.blankAtEnds) || (held.bytes & bytes).any()
+                         ? ColumnWrite::MayNeedEscapes
+                         : ColumnWrite::Text);
   }
-  return may;
+  return writes;
 }

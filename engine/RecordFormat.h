@@ -69,14 +69,13 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const FormatOptions& options,
 // that is more than this build can address.
 std::size_t RecordRoom(const FormatOptions& options, std::size_t longestEntry);
 
-// For each chosen column, whether one of these bytes (or a blank at the ends) can occur in it.
-// For each of the options' columns, whether it has no value in any record: written as the
-// format's null.
-std::vector<bool> ColumnsWithoutValues(const FormatOptions& options,
-                                       const std::vector<ColumnBytes>& columnBytes);
-std::vector<bool> ColumnsThatMayHold(const FormatOptions& options,
-                                     const std::vector<ColumnBytes>& columnBytes,
-                                     const std::bitset<256>& bytes, bool blankAtEnds);
+// How a format writes each of the options' columns, decided once for a run: the format's null
+// (the lists give the column no value), a number, text in which one of these bytes (or a blank
+// at the ends) can occur, or other text.
+enum class ColumnWrite : std::uint8_t { Null, Number, MayNeedEscapes, Text };
+std::vector<ColumnWrite> ColumnWrites(const FormatOptions& options,
+                                      const std::vector<ColumnBytes>& columnBytes,
+                                      const std::bitset<256>& bytes, bool blankAtEnds);
 
 std::bitset<256> ByteSet(std::string_view bytes);
 

@@ -37,9 +37,8 @@ class SqlFormat : public RecordFormat {
 public:
   SqlFormat(const FormatOptions& options, const std::vector<ColumnBytes>& columnBytes)
       : dialect_(options.dialect), columns_(options.columns),
-        mayNeedEscapes_(ColumnsThatMayHold(
-            options, columnBytes, ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
-        none_(ColumnsWithoutValues(options, columnBytes)),
+        how_(ColumnWrites(options, columnBytes,
+                          ByteSet(dialect_ == SqlDialect::MySql ? "'\\\x1A" : "'"), false)),
         start_(SqlScriptStart(dialect_, options.table, columns_, columnBytes)) {
     std::uint64_t longestRow = 4; // (, ), and the ,\n before it
     for (const Column column : columns_) {
@@ -60,18 +59,18 @@ public:
       if (i > 0) {
         out += ", ";
       }
-      if (none_[i]) {
+      if (how_[i] == ColumnWrite::Null) {
         out += "NULL";
         continue;
       }
-      if (IsNumber(columns_[i])) {
+      if (how_[i] == ColumnWrite::Number) {
         AppendColumnValue(columns_[i], record, out);
         continue;
       }
       out += '\'';
       const std::size_t start = out.Size();
       AppendColumnValue(columns_[i], record, out);
-      if (mayNeedEscapes_[i] && NeedsEscapes(out.Tail(start))) {
+      if (how_[i] == ColumnWrite::MayNeedEscapes && NeedsEscapes(out.Tail(start))) {
         field_.assign(out.Tail(start));
         out.Truncate(start);
         dialect_ == SqlDialect::MySql ? AppendEscaped<true>(field_, out)
@@ -95,8 +94,7 @@ private:
 
   SqlDialect dialect_;
   std::vector<Column> columns_;
-  std::vector<bool> mayNeedEscapes_;
-  std::vector<bool> none_;
+  std::vector<ColumnWrite> how_;
   std::string start_;
   std::string insert_;
   std::uint64_t rowsPerInsert_ = 1;

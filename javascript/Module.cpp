@@ -12,6 +12,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -124,9 +125,27 @@ public:
     });
   }
 
+  // The columns of person objects for write()'s field names ("all" for every field), as their
+  // indexes in AllColumns(); the place fields fail here where the lists have no place facts.
+  val PersonColumns(const std::string& names) {
+    return Guarded([&] {
+      const std::vector<Column> columns = ParseColumns(names);
+      if (NeedsPlaces(columns)) {
+        ListsFor(FormatKind::Text)->Places().Require();
+      }
+      val indexes = val::array();
+      for (const Column column : columns) {
+        indexes.call<void>("push", static_cast<int>(column));
+      }
+      return indexes;
+    });
+  }
+
   // People start to start + count - 1, their fields as UTF-8, each field ended by a NUL (which
-  // no list entry holds): every field in the order of PersonFields(), then the text.
-  val People(const std::string& start, unsigned count) {
+  // no list entry holds). plan: empty for every field in the order of PersonFields() and then
+  // the text; otherwise the indexes of the columns to make, comma-separated, then ";t" where the
+  // text is wanted too.
+  val People(const std::string& start, unsigned count, const std::string& plan) {
     return Guarded([&] {
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
@@ -135,19 +154,33 @@ public:
         maker_ = std::make_unique<RecordMaker>(utf8Lists, seed_, sex_, true, style_);
         room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists.LongestEntry());
       }
+      if (plan != plan_) {
+        plan_ = plan;
+        planned_.clear();
+        const std::size_t textAt = plan.find(";t");
+        for (std::size_t at = 0; at < std::min(textAt, plan.size());) {
+          int index = 0;
+          at = static_cast<std::size_t>(std::from_chars(plan.data() + at, plan.data() + plan.size(), index).ptr - plan.data()) + 1;
+          planned_.push_back(AllColumns().at(static_cast<std::size_t>(index)));
+        }
+        planText_ = plan.empty() || textAt != std::string::npos;
+      }
+      const std::vector<Column>& columns = plan.empty() ? AllColumns() : planned_;
       people_.Clear();
       Record record;
       for (unsigned i = 0; i < count; ++i) {
         people_.Reserve(room_);
         maker_->Make(first + i, record);
-        for (const Column column : AllColumns()) {
+        for (const Column column : columns) {
           if (FieldHasValue(column, record)) {
             AppendColumnValue(column, record, people_);
           }
           people_ += '\0';
         }
-        AppendWindowText(record, people_);
-        people_ += '\0';
+        if (planText_) {
+          AppendWindowText(record, people_);
+          people_ += '\0';
+        }
       }
       return View(people_.View());
     });
@@ -184,6 +217,9 @@ private:
   std::unique_ptr<RecordMaker> maker_;
   std::size_t room_ = 0;
   RecordBuffer people_;
+  std::string plan_;            // the plan of the last People(), and what it asks for
+  std::vector<Column> planned_;
+  bool planText_ = true;
 };
 
 std::optional<std::string> OptionalText(const val& value) {
@@ -294,6 +330,7 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
       .constructor<>()
       .function("start", &Generator::Start)
       .function("people", &Generator::People)
+      .function("personColumns", &Generator::PersonColumns)
       .function("asOf", &Generator::AsOf)
       .function("hasPlaces", &Generator::HasPlaces)
       .function("hasNationalId", &Generator::HasNationalId);

@@ -38,6 +38,22 @@ export type Field =
   | "longitude"
   | "time_zone";
 
+/** A field's key in a person object: "phone_e164" is phoneE164. */
+export type CamelCase<S extends string> = S extends `${infer Head}_${infer Tail}`
+  ? `${Head}${Capitalize<CamelCase<Tail>>}`
+  : S;
+
+/** The names person() and people() take in fields: those of write(), "text" (the window's seven
+ * lines) and "all". */
+export type PersonField = Field | "text" | "all";
+
+/** A person with the fields asked for: "all" gives every field; text only when named. */
+export type PersonOf<F extends PersonField> = "all" extends F
+  ? "text" extends F
+    ? Person
+    : Omit<Person, "text">
+  : Pick<Person, Extract<CamelCase<Exclude<F, "all">>, keyof Person>>;
+
 /** Every error of this package. A bad word list has file and line; a bad option, option. */
 export class VarnexError extends Error {
   name: "VarnexError";
@@ -63,7 +79,6 @@ export function loadLists(
   files: Record<string, ListBytes> | Map<string, ListBytes>,
 ): Promise<Lists>;
 
-/** The lists that come with the package. */
 /** The lists that come with the package, of a country: "us" (when absent), "fr" or "de", in
  * any case. */
 export function shippedLists(country?: string): Promise<Lists>;
@@ -176,10 +191,22 @@ export class Generator {
   readonly seed: bigint;
   /** The day ages and card expiries are reckoned from, "YYYY-MM-DD". */
   readonly asOf: string;
-  /** Person i, from 0; its id is i + 1. */
+  /** Person i, from 0; its id is i + 1. With fields, only those (and text, the window's seven
+   * lines, only when named). */
   person(i: Whole): Person;
-  /** People start to start + n - 1, made as they are taken. Their ids must be safe integers. */
+  person<F extends PersonField>(i: Whole, options: { fields: readonly F[] }): PersonOf<F>;
+  person(i: Whole, options: { fields?: readonly PersonField[] | string }): Partial<Person>;
+  /** People start to start + n - 1, made as they are taken. Their ids must be safe integers.
+   * With fields, only those are made (and text only when named). */
   people(n: Whole, options?: { start?: Whole }): Iterable<Person>;
+  people<F extends PersonField>(
+    n: Whole,
+    options: { start?: Whole; fields: readonly F[] },
+  ): Iterable<PersonOf<F>>;
+  people(
+    n: Whole,
+    options: { start?: Whole; fields?: readonly PersonField[] | string },
+  ): Iterable<Partial<Person>>;
   /** varnex-batch's bytes for the same options, whole, or the part asked for. The array is
    * exactly those bytes; its buffer may run a little past them (use the array, not its buffer). */
   write(n: Whole, options?: RunOptions): Uint8Array;

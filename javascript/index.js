@@ -250,6 +250,21 @@ function decodePeople(view, count, decoder, places, nationalId) {
   return people;
 }
 
+// People with only the fields of a plan (see Generator.#plan), their keys in its order.
+function decodePlanned(view, count, decoder, { keys, numbers, text }) {
+  const parts = decoder.decode(view).split("\0");
+  const people = new Array(count);
+  const fields = keys.length;
+  const width = fields + (text ? 1 : 0);
+  for (let i = 0, j = 0; i < count; ++i, j += width) {
+    const person = {};
+    for (let f = 0; f < fields; ++f) person[keys[f]] = numbers[f] ? Number(parts[j + f]) : parts[j + f];
+    if (text) person.text = parts[j + fields];
+    people[i] = person;
+  }
+  return people;
+}
+
 // A larger buffer holding the first size bytes of bytes.
 function grown(bytes, size, wanted) {
   let larger;
@@ -293,34 +308,60 @@ export class Generator {
     return this.#core.asOf();
   }
 
-  /** Person i of the run, from 0; its id is i + 1. */
-  person(i) {
+  /** Person i of the run, from 0; its id is i + 1. With fields (write()'s names, "all", and
+   * "text" for the window's lines), only those. */
+  person(i, { fields } = {}) {
     const index = whole("i", i, BigInt(Number.MAX_SAFE_INTEGER) - 1n);
-    return this.#people(index, 1)[0];
+    return this.#people(index, 1, this.#plan(fields))[0];
   }
 
-  /** People start to start + n - 1, made as they are taken. */
-  people(n, { start = 0 } = {}) {
+  /** People start to start + n - 1, made as they are taken; with fields, only those. */
+  people(n, { start = 0, fields } = {}) {
     const count = whole("n", n);
     const first = whole("start", start);
     if (first + count > BigInt(Number.MAX_SAFE_INTEGER)) {
       fail("start", `ids past ${Number.MAX_SAFE_INTEGER} are not safe JavaScript numbers; ` +
         "write() and stream() take any id");
     }
+    const plan = this.#plan(fields);
     const self = this;
     return {
       *[Symbol.iterator]() {
         for (let next = first; next < first + count; next += BigInt(PEOPLE_PER_CALL)) {
           const size = Number(first + count - next < PEOPLE_PER_CALL ? first + count - next : PEOPLE_PER_CALL);
-          yield* self.#people(next, size);
+          yield* self.#people(next, size, plan);
         }
       },
     };
   }
 
-  #people(start, count) {
-    const view = checked(this.#core.people(start.toString(), count));
-    return decodePeople(view, count, this.#decoder, this.#places, this.#nationalId);
+  // What person objects with these fields are made of: the engine's columns (their indexes in
+  // personFields()), their keys and which are numbers, and whether text is wanted; undefined for
+  // every field, as made without fields.
+  #plan(fields) {
+    if (fields === undefined) return undefined;
+    if (!(typeof fields === "string" || (Array.isArray(fields) && fields.every((f) => typeof f === "string")))) {
+      fail("fields", "names, as an array or one comma-separated string");
+    }
+    const names = typeof fields === "string" ? fields.split(",") : fields;
+    const text = names.includes("text");
+    if (names.indexOf("text") !== names.lastIndexOf("text")) fail("fields", "'text' is named twice");
+    const rest = names.filter((name) => name !== "text");
+    const all = this.#module.personFields();
+    const columns = rest.length === 0 ? [] : checked(this.#core.personColumns(rest.join(",")))
+      .filter((k) => this.#nationalId || all[k].name !== "ssn"); // no safe form: no key
+    return {
+      spec: `${columns.join(",")}${text ? ";t" : ""}` || ";",
+      keys: columns.map((k) => all[k].name),
+      numbers: columns.map((k) => all[k].number),
+      text,
+    };
+  }
+
+  #people(start, count, plan) {
+    const view = checked(this.#core.people(start.toString(), count, plan?.spec ?? ""));
+    return plan ? decodePlanned(view, count, this.#decoder, plan)
+      : decodePeople(view, count, this.#decoder, this.#places, this.#nationalId);
   }
 
   #open(n, options) {

@@ -72,6 +72,39 @@ test("people are the rows of the formats, for the same seed and start", async ()
   assert.match(people[0].birthDate, /^19\d\d-\d\d-\d\d$/);
 });
 
+test("people with fields have those fields only, as people without them have them", async () => {
+  const lists = await loadLists(await goldenFiles({ lists: "places" }));
+  const generator = await createGenerator({ lists, seed: "8", asOf: "2026-06-15" });
+  const whole = [...generator.people(600, { start: 90 })];
+  const cases = [
+    [["first_name", "email", "phone_e164"], ["firstName", "email", "phoneE164"]],
+    ["zip,age,text,latitude", ["zip", "age", "text", "latitude"]],
+    [["text"], ["text"]],
+    [["all"], Object.keys(whole[0]).filter((key) => key !== "text")],
+    [["all", "text"], Object.keys(whole[0])],
+  ];
+  for (const [fields, keys] of cases) {
+    const some = [...generator.people(600, { start: 90, fields })];
+    some.forEach((person, i) => {
+      const expected = Object.fromEntries(keys.map((key) => [key, whole[i][key]]));
+      assert.deepEqual(person, expected, JSON.stringify(fields));
+      // In the order asked for, text where it was named.
+      assert.deepEqual(Object.keys(person).filter((k) => k !== "text"), keys.filter((k) => k !== "text"));
+    });
+    assert.deepEqual(generator.person(95, { fields }), some[5]);
+  }
+  // France has no national identifier: the key is absent whether asked for or not.
+  const french = await createGenerator({ lists: await loadLists(await goldenFiles({ lists: "fr" })), seed: 3 });
+  assert.deepEqual(Object.keys(french.person(0, { fields: ["ssn", "zip"] })), ["zip"]);
+  // Unknown or repeated names, and place fields where the lists have none, fail as write() does.
+  await rejectsWith(() => generator.person(0, { fields: ["first_name", "nickname"] }),
+    { option: "fields", message: /unknown field 'nickname'/ });
+  await rejectsWith(() => generator.person(0, { fields: ["text", "text"] }), { option: "fields" });
+  await rejectsWith(() => generator.people(1, { fields: 7 }), { option: "fields" });
+  const hostile = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: "7" });
+  assert.throws(() => hostile.person(0, { fields: ["zip"] }), (error) => error.file === "places.txt");
+});
+
 test("ages are whole years on the day given, in the range asked for", async () => {
   const lists = await loadLists(await goldenFiles());
   const generator = await createGenerator({ lists, seed: 3, asOf: "2026-06-15", ages: [18, 65] });
