@@ -36,10 +36,17 @@ const bytes: Uint8Array = generator.write(10, options);
 const stream: ReadableStream<Uint8Array> = generator.stream(10, { format: "csv", header: false });
 const part: Uint8Array = generator.write(1000, { format: "json", part: [500n, "1000"] });
 const blob: Blob = generator.blob(10, { format: "jsonl" });
+const few = generator.person(0, { fields: ["first_name", "phone_e164", "text"] });
+const named: string = few.firstName + few.phoneE164 + few.text;
+// @ts-expect-error: the e-mail was not asked for
+few.email;
+for (const p of generator.people(3, { fields: ["all"] })) p.zip?.slice(0, 2);
+const french = await createGenerator({ country: "fr", seed: 1 });
+const german: Lists = await shippedLists("de");
 try { generator.write(1, { format: "xml" as "csv" }); } catch (error) {
   if (error instanceof VarnexError) console.log(error.file, error.line, error.option);
 }
-console.log(lists, id, seed, bytes, stream, part, blob);
+console.log(lists, id, seed, bytes, stream, part, blob, named, french, german);
 TS
 npx tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext \
   --lib es2022,dom --skipLibCheck false typed.ts
