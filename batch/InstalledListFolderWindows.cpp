@@ -1,5 +1,7 @@
 #include "batch/ListFolder.h"
 
+#include "engine/ListFiles.h"
+
 #include <windows.h>
 
 std::string InstalledListFolder() {
@@ -19,5 +21,6 @@ std::string InstalledListFolder() {
   const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
   const DWORD attributes = GetFileAttributesA((folder + "wordlists").c_str());
   const bool installed = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  return installed ? folder + "wordlists" : folder.substr(0, folder.size() - 1);
+  const std::string beside = folder.substr(0, folder.size() - 1);
+  return !installed && FolderHoldsWordLists(beside) ? beside : folder + "wordlists";
 }

@@ -69,12 +69,13 @@ $("columns-none").addEventListener("click", () => checkColumns(false));
 
 // The engine's order of the fields and its default columns, from the headers of CSV runs of
 // none; the default columns are checked to begin with.
-const fieldOrder = createGenerator({ seed: 0 }).then((generator) => {
+const columns = createGenerator({ seed: 0 }).then((generator) => {
   const header = (fields) => new TextDecoder().decode(generator.write(0, { fields })).trim().split(",");
   const defaults = header(undefined);
   for (const box of form.querySelectorAll('input[name="field"]')) box.checked = defaults.includes(box.value);
-  return header("all");
+  return { all: header("all"), defaults };
 });
+const fieldOrder = columns.then(({ all }) => all);
 
 // The checked columns in the engine's order, "all" for every one.
 async function chosenFields() {
@@ -239,15 +240,21 @@ async function updatePreview() {
     if (preview !== previews) return; // a later one is under way
     generator.write(0, options); // the options as the run takes them
     const rows = Math.min(10, /^[0-9]+$/.test(count) ? Number(count) : 10);
-    const lines = new TextDecoder().decode(generator.write(rows, {
-      start: options.start, format: "jsonl", fields: options.fields,
-    })).split("\n").filter(Boolean);
-    // ids past 2^53 stay exact as text
-    const people = lines.map((line) => JSON.parse(line.replace(/^\{"id":(\d+)/, '{"id":"$1"')));
+    const { all, defaults } = await columns;
+    const names = options.fields === undefined ? defaults
+      : options.fields === "all" ? all : options.fields.split(",");
+    const camel = (name) => name.replace(/_([a-z0-9])/g, (_, letter) => letter.toUpperCase());
+    // Person objects with just these fields; ids past 2^53, which they cannot hold, from JSON
+    // Lines, where they stay exact as text.
+    const people = BigInt(options.start ?? 0) + BigInt(rows) <= BigInt(Number.MAX_SAFE_INTEGER)
+      ? [...generator.people(rows, { start: options.start, fields: names })].map((person) =>
+        Object.fromEntries(names.map((name) => [name, person[camel(name)] ?? ""])))
+      : new TextDecoder().decode(generator.write(rows, { start: options.start, format: "jsonl", fields: names }))
+        .split("\n").filter(Boolean).map((line) => JSON.parse(line.replace(/^\{"id":(\d+)/, '{"id":"$1"')));
     table.replaceChildren();
-    const names = people.length ? Object.keys(people[0]) : [];
+    const shown = people.length ? names : [];
     const head = table.createTHead().insertRow();
-    for (const name of names) {
+    for (const name of shown) {
       const cell = document.createElement("th");
       cell.scope = "col";
       cell.textContent = name;
@@ -256,7 +263,7 @@ async function updatePreview() {
     const body = table.createTBody();
     for (const person of people) {
       const row = body.insertRow();
-      for (const name of names) row.insertCell().textContent = person[name];
+      for (const name of shown) row.insertCell().textContent = person[name];
     }
     say($("preview-status"), "");
   } catch (error) {
