@@ -1,5 +1,5 @@
 // The npm package's and the page's figures, each beside its baseline measured in this run:
-// people() beside faker-js making the same fields, write() of 1,000,000 CSV rows beside
+// people() beside faker-js making the same fields (the window's seven, and every field), write() of 1,000,000 CSV rows beside
 // varnex-batch's one-thread rate, the page's Generate of 1,000,000 CSV rows (click to file
 // saved on disk) beside varnex-batch on one thread making the same file, and the page's first
 // paint beside a bare page's.
@@ -69,6 +69,23 @@ async function settle() {
   await sleep(300);
 }
 
+// faker-js making the window's seven fields: the name, the street address, the city line, the
+// phone, the e-mail address and the birth date as the window writes it.
+function fakerWindowFields(i) {
+  const sex = i % 2 ? "male" : "female";
+  const firstName = faker.person.firstName(sex);
+  const lastName = faker.person.lastName();
+  const born = faker.date.birthdate();
+  return {
+    firstName, lastName, streetAddress: faker.location.streetAddress(),
+    city: `${faker.location.city()}, ${faker.location.state({ abbreviated: true })} ${faker.location.zipCode()}`,
+    phone: `(${faker.string.numeric(3)}) ${faker.string.numeric(3)}-${faker.string.numeric(4)}`,
+    email: faker.internet.email({ firstName, lastName }),
+    birthDateUs: `${born.getUTCMonth() + 1}/${born.getUTCDate()}/${String(born.getUTCFullYear()).slice(2)}`,
+  };
+}
+const WINDOW_FIELDS = ["first_name", "last_name", "street_address", "city", "phone", "email", "birth_date_us"];
+
 // One run of varnex-batch on one thread, writing to output (a file is replaced only when the
 // run is whole), on a settled machine.
 async function batchSeconds(count, output) {
@@ -80,15 +97,21 @@ async function batchSeconds(count, output) {
 console.log("== Node (the npm package) ==");
 const generator = await createGenerator({ seed: 1 });
 let sink = 0;
-const varnexPeople = median([1, 2, 3].map(() => seconds(() => {
-  for (const person of generator.people(MILLION)) sink += person.text.length;
-})));
+// people() with the fields asked for, beside faker-js making the same: the window's seven, and
+// every field (the seven lines among them).
 const fakerCount = 50_000;
-const fakerSeconds = median([1, 2, 3].map(() => seconds(() => {
-  for (let i = 0; i < fakerCount; ++i) sink += fakerPerson(i).text.length;
-})));
-line("people(): 1,000,000 people", rate(MILLION / varnexPeople), "faker-js, the same fields", rate(fakerCount / fakerSeconds),
-  `${(fakerSeconds / fakerCount / (varnexPeople / MILLION)).toFixed(1)}x`, ">= 10x");
+for (const [what, fields, fakerMade, target] of [
+  ["people(): the window's seven fields", WINDOW_FIELDS, fakerWindowFields, ">= 30x"],
+  ["people(): every field", undefined, fakerPerson, ">= 15x"]]) {
+  const varnexPeople = median([1, 2, 3].map(() => seconds(() => {
+    for (const person of generator.people(MILLION, { fields })) sink += person.firstName.length;
+  })));
+  const fakerSeconds = median([1, 2, 3].map(() => seconds(() => {
+    for (let i = 0; i < fakerCount; ++i) sink += fakerMade(i).firstName.length;
+  })));
+  line(what, rate(MILLION / varnexPeople), "faker-js, the same fields", rate(fakerCount / fakerSeconds),
+    `${(fakerSeconds / fakerCount / (varnexPeople / MILLION)).toFixed(1)}x`, target);
+}
 
 // write() beside varnex-batch's one-thread rate as its own benchmark measures it (the whole run,
 // rows to /dev/null), measured in turn five times so that both meet the same state of the
@@ -110,7 +133,7 @@ const batchFiles = [];
 for (let i = 0; i < 5; ++i) batchFiles.push(await batchSeconds(MILLION, join(downloads, "batch.csv")));
 const [batchRun, batchRows, batchFile, writeSeconds] = [batchRuns, batchRowsAlone, batchFiles, writes].map(median);
 line("write(): 1,000,000 CSV rows", rate(MILLION / writeSeconds), "varnex-batch -j 1 -o /dev/null", rate(MILLION / batchRun),
-  `${(batchRun / writeSeconds).toFixed(2)}x`, ">= 0.5x");
+  `${(batchRun / writeSeconds).toFixed(2)}x`, ">= 0.7x");
 line("", "", "the same, rows alone", rate(MILLION / batchRows), `${(batchRows / writeSeconds).toFixed(2)}x`, "shown");
 line("", "", "varnex-batch -j 1 -o FILE", rate(MILLION / batchFile), `${(batchFile / writeSeconds).toFixed(2)}x`, "shown");
 
@@ -139,7 +162,7 @@ try {
     barePaints.push(await firstPaint(bareServer.origin));
   }
   line("first paint", `${median(pagePaints).toFixed(0)} ms`, "a bare page, same server", `${median(barePaints).toFixed(0)} ms`,
-    `${(median(pagePaints) / median(barePaints)).toFixed(2)}x`, "shown");
+    `${(median(pagePaints) / median(barePaints)).toFixed(2)}x`, "<= 1.5x");
 
   const generates = [];
   const batchFilesBeside = [];
@@ -150,6 +173,7 @@ try {
     const page = await context.newPage();
     await page.goto(`${server.origin}/index.html`);
     await page.locator("#preview tbody tr").first().waitFor();
+    await page.getByRole("button", { name: "Generate" }).waitFor({ state: "visible" });
     await page.getByLabel("Count", { exact: true }).fill(String(MILLION));
     await page.getByLabel("Seed", { exact: true }).fill("1");
     await page.waitForTimeout(1500); // as long as a person takes to fill in the form
@@ -162,7 +186,7 @@ try {
   }
   const batchFileBeside = median(batchFilesBeside);
   line("page Generate: 1,000,000 CSV rows, saved", `${median(generates).toFixed(3)} s`, "varnex-batch -j 1 -o FILE", `${batchFileBeside.toFixed(3)} s`,
-    `${(median(generates) / batchFileBeside).toFixed(2)}x`, "<= 2x");
+    `${(median(generates) / batchFileBeside).toFixed(2)}x`, "<= 1.5x");
 } finally {
   await browser.close();
   server.close();

@@ -69,13 +69,20 @@ $("columns-none").addEventListener("click", () => checkColumns(false));
 
 // The engine's order of the fields and its default columns, from the headers of CSV runs of
 // none; the default columns are checked to begin with.
-const columns = createGenerator({ seed: 0 }).then((generator) => {
+// The page paints before anything else happens: the engine is compiled and read, and the
+// workers started, once the first frame is on screen. Until the engine is ready the buttons
+// that need it are disabled (in the page's HTML).
+const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+const columns = painted.then(() => createGenerator({ seed: 0 })).then((generator) => {
   const header = (fields) => new TextDecoder().decode(generator.write(0, { fields })).trim().split(",");
   const defaults = header(undefined);
   for (const box of form.querySelectorAll('input[name="field"]')) box.checked = defaults.includes(box.value);
   return { all: header("all"), defaults };
 });
 const fieldOrder = columns.then(({ all }) => all);
+columns.then(() => {
+  for (const id of ["create-male", "create-female", "generate"]) $(id).disabled = false;
+});
 
 // The checked columns in the engine's order, "all" for every one.
 async function chosenFields() {
@@ -319,9 +326,13 @@ async function openTarget(name, type) {
 // the saving, and are saved in order as they come back. A worker is sent the run's lists with
 // its first part when it holds others.
 const PART_RECORDS = 65536n;
-const workers = Array.from({ length: Math.max(1, Math.min(navigator.hardwareConcurrency || 2, 4)) },
-  () => ({ thread: new Worker(new URL("./worker.js", import.meta.url), { type: "module" }),
-    listsId: SHIPPED.id }));
+const workers = []; // started once the page has painted, before Generate is enabled
+painted.then(() => {
+  for (let i = 0; i < Math.max(1, Math.min(navigator.hardwareConcurrency || 2, 4)); ++i) {
+    workers.push({ thread: new Worker(new URL("./worker.js", import.meta.url), { type: "module" }),
+      listsId: SHIPPED.id });
+  }
+});
 let runs = 0;
 let current; // { cancel() } while a run goes on
 
