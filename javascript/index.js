@@ -251,18 +251,29 @@ function decodePeople(view, count, decoder, places, nationalId) {
 }
 
 // People with only the fields of a plan (see Generator.#plan), their keys in its order.
-function decodePlanned(view, count, decoder, { keys, numbers, text }) {
+function decodePlanned(view, count, decoder, { make, width }) {
   const parts = decoder.decode(view).split("\0");
   const people = new Array(count);
-  const fields = keys.length;
-  const width = fields + (text ? 1 : 0);
-  for (let i = 0, j = 0; i < count; ++i, j += width) {
-    const person = {};
-    for (let f = 0; f < fields; ++f) person[keys[f]] = numbers[f] ? Number(parts[j + f]) : parts[j + f];
-    if (text) person.text = parts[j + fields];
-    people[i] = person;
-  }
+  for (let i = 0, j = 0; i < count; ++i, j += width) people[i] = make(parts, j);
   return people;
+}
+
+// Makes a person of a plan's fields from parts[j...]. In Node, a function made for the plan that
+// returns one literal object, which engines make several times faster than one filled key by
+// key; in a browser, whose page may forbid making code (its Content-Security-Policy), key by key.
+function personMaker(keys, numbers, text) {
+  const value = (f) => (numbers[f] ? `Number(parts[j + ${f}])` : `parts[j + ${f}]`);
+  if (isNode && keys.every((key) => /^[A-Za-z][A-Za-z0-9]*$/.test(key))) {
+    const fields = keys.map((key, f) => `${key}: ${value(f)}`);
+    if (text) fields.push(`text: parts[j + ${keys.length}]`);
+    return new Function("parts", "j", `return { ${fields.join(", ")} };`);
+  }
+  return (parts, j) => {
+    const person = {};
+    for (let f = 0; f < keys.length; ++f) person[keys[f]] = numbers[f] ? Number(parts[j + f]) : parts[j + f];
+    if (text) person.text = parts[j + keys.length];
+    return person;
+  };
 }
 
 // A larger buffer holding the first size bytes of bytes.
@@ -336,8 +347,8 @@ export class Generator {
   }
 
   // What person objects with these fields are made of: the engine's columns (their indexes in
-  // personFields()), their keys and which are numbers, and whether text is wanted; undefined for
-  // every field, as made without fields.
+  // personFields()) and text where named, as the spec people() takes, the maker of the objects
+  // and how many parts each has; undefined for every field, as made without fields.
   #plan(fields) {
     if (fields === undefined) return undefined;
     if (!(typeof fields === "string" || (Array.isArray(fields) && fields.every((f) => typeof f === "string")))) {
@@ -352,9 +363,8 @@ export class Generator {
       .filter((k) => this.#nationalId || all[k].name !== "ssn"); // no safe form: no key
     return {
       spec: `${columns.join(",")}${text ? ";t" : ""}` || ";",
-      keys: columns.map((k) => all[k].name),
-      numbers: columns.map((k) => all[k].number),
-      text,
+      make: personMaker(columns.map((k) => all[k].name), columns.map((k) => all[k].number), text),
+      width: columns.length + (text ? 1 : 0),
     };
   }
 
