@@ -22,8 +22,8 @@ struct IdentityLists {
 // exactly the lines before it written. The caller seeds the random source. The window's memo
 // and the bulk program's records are both written through this one routine.
 //
-// Writer has: Name(first, last, firstIndex, lastIndex), Street(houseNumber, street), City(city, lineIndex),
-// Phone(areaCode, middle, last), Email(initial, lastName, domain, extension), BirthDate(m, d, yy).
+// Writer has: Name(first, last, firstIndex, lastIndex), Street(houseNumber, street),
+// City(city, lineIndex), Phone(areaCode, middle, last), Email(initial, lastName, domain, extension), BirthDate(m, d, yy).
 // City() stands for line 3 and the empty line 4: the area code is taken after both. Email()
 // writes the initial and the last name lower-cased (A to Z only, as LowerCaseAscii does) in
 // front of the at sign: the writer does it where the bytes go, with no string in between.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -41,7 +42,7 @@ std::int32_t HouseNumber(std::string_view text) {
 Country::Country(std::string_view bytes, std::string name) : shownName(std::move(name)) {
   TStringList lines;
   lines.SetText(std::string(bytes));
-  std::map<std::string, std::int32_t> seen; // key to its line, for keys given once
+  std::set<std::string> seen; // the keys given once
   bool titles[2] = {false, false};
   for (std::int32_t i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines.Get(i);
@@ -64,7 +65,7 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       }
     };
     const bool repeatable = key == "phone" || key == "mailbox_letter" || key == "title";
-    if (!repeatable && !seen.emplace(key, i).second) {
+    if (!repeatable && !seen.insert(key).second) {
       fail("'" + key + "' is given twice");
     }
     if (key == "code") {
@@ -269,10 +270,10 @@ std::vector<std::string> Country::MailboxForms(const TStringList& names, bool in
         form += mapped->second;
         at += mapped->first.size();
       } else {
-        const char c = part[at++];
-        form += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        form += part[at++];
       }
     }
+    LowerCaseAsciiInPlace(form.data(), form.size()); // the mapped letters are lower case already
     if (!std::all_of(form.begin(), form.end(), [](char c) {
           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
                  c == '_';

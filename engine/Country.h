@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Columns.h"
+
 #include "classlib/core/StringList.h"
 
 #include <cstdint>
@@ -53,6 +55,10 @@ public:
   // The most bytes a field takes from the conventions (a title, the street address's pattern, a
   // phone number): records are given room for it as for the longest list entry.
   std::size_t LongestValue() const;
+
+  // Whether the field has no value for this country's people: the national identifier where
+  // no safe form of one is known.
+  bool Lacks(Column column) const { return column == Column::Ssn && nationalId == NationalId::None; }
 
   // The line of cities.txt that a line of place facts stands beside.
   std::string CityLine(const struct PlaceFacts& place) const;

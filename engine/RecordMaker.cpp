@@ -12,7 +12,7 @@ RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex,
                          RecordStyle style)
     : male_(lists.Male()), female_(lists.Female()), runSeed_(runSeed), sex_(sex), utf8_(utf8),
       style_(style), places_(lists.Places().Usable() ? lists.Places().At(0) : nullptr),
-      country_(&lists.Conventions()), lists_(lists) {
+      lists_(lists) {
   if (style.ages) {
     // The reference day, the given number of years before it (28 February for a 29th in a
     // year without one).
@@ -31,12 +31,12 @@ void RecordMaker::Make(std::uint64_t index, Record& record) {
   record.id = index + 1;
   record.seed = seed;
   record.style = &style_;
-  record.country = country_;
+  record.country = &lists_.Conventions();
   record.male = sex_ == Sex::Male || (sex_ == Sex::Mixed && MixedIdentityIsMale(seed));
   random_.Seed(seed);
   ComposeIdentity(record.male ? male_ : female_, random_, utf8_, record);
   record.place = places_ != nullptr ? places_ + record.cityIndex : nullptr;
-  if (!country_->mailboxLetters.empty()) {
+  if (!record.country->mailboxLetters.empty()) {
     record.mailboxInitial = lists_.MailboxInitials(record.male)[static_cast<std::size_t>(record.firstNameIndex)];
     record.mailboxLastName = lists_.MailboxLastNames()[static_cast<std::size_t>(record.lastNameIndex)];
   }

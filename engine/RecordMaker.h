@@ -36,7 +36,6 @@ private:
   bool utf8_;
   RecordStyle style_;
   const PlaceFacts* places_; // line 0's facts, or nothing where the lists have none
-  const Country* country_;
   const WordLists& lists_;
   Pcg32Random random_;
 };

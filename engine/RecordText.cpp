@@ -387,7 +387,7 @@ bool FieldHasValue(Column column, const Record& record) {
   if (FieldOf(column).placeFact) {
     return record.place != nullptr;
   }
-  return column != Column::Ssn || record.country->nationalId != NationalId::None;
+  return !record.country->Lacks(column);
 }
 void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) noexcept {
   switch (column) {

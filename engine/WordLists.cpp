@@ -182,7 +182,9 @@ std::vector<ColumnBytes> WordLists::Bytes(const RecordStyle& style) const {
   column(Column::Username).nonText = true; // it may be empty, or "null" ("N" and "ull")
   column(Column::Password) = fixed(kPasswordCharacters, 16);
   column(Column::Ssn) = fixed("0123456789-", 11);
-  column(Column::Ssn).none = country.nationalId == NationalId::None;
+  for (const Column c : AllColumns()) {
+    column(c).none = country.Lacks(c);
+  }
   column(Column::Uuid) = fixed("0123456789abcdef-", 36);
   column(Column::Age) = fixed("0123456789", 3);
   column(Column::CardBrand) = fixed("VisaMastercardAmerican ExpressDiscoverDiners ClubJCBUnionPay", 16);

@@ -347,8 +347,8 @@ export class Generator {
   }
 
   // What person objects with these fields are made of: the engine's columns (their indexes in
-  // personFields()) and text where named, as the spec people() takes, the maker of the objects
-  // and how many parts each has; undefined for every field, as made without fields.
+  // personFields()) and text where named, written as the engine's people() takes them, the maker
+  // of the objects and how many parts each has; undefined for every field, as made without fields.
   #plan(fields) {
     if (fields === undefined) return undefined;
     if (!(typeof fields === "string" || (Array.isArray(fields) && fields.every((f) => typeof f === "string")))) {
@@ -362,14 +362,14 @@ export class Generator {
     const columns = rest.length === 0 ? [] : checked(this.#core.personColumns(rest.join(",")))
       .filter((k) => this.#nationalId || all[k].name !== "ssn"); // no safe form: no key
     return {
-      spec: `${columns.join(",")}${text ? ";t" : ""}` || ";",
+      asked: `${columns.join(",")}${text ? ";t" : ""}` || ";",
       make: personMaker(columns.map((k) => all[k].name), columns.map((k) => all[k].number), text),
       width: columns.length + (text ? 1 : 0),
     };
   }
 
   #people(start, count, plan) {
-    const view = checked(this.#core.people(start.toString(), count, plan?.spec ?? ""));
+    const view = checked(this.#core.people(start.toString(), count, plan?.asked ?? ""));
     return plan ? decodePlanned(view, count, this.#decoder, plan)
       : decodePeople(view, count, this.#decoder, this.#places, this.#nationalId);
   }

@@ -66,7 +66,7 @@ def pytest_configure(config: Any) -> None:
     country = config.getoption("varnex_country")
     if country is not None:
         try:
-            _varnex.Lists.for_country(country)
+            _varnex._varnex.country_folder(country)  # checked here; the lists load when used
         except ValueError as e:
             raise pytest.UsageError("--varnex-%s" % e)
         country = country.lower()
