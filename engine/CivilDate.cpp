@@ -37,7 +37,7 @@ std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-std::int32_t AgeOn(const CivilDate& birth, const CivilDate& date) {
+std::int32_t AgeOn(const CivilDate& birth, const CivilDate& date) noexcept {
   const bool before = date.month < birth.month ||
                       (date.month == birth.month && date.day < birth.day);
   return date.year - birth.year - (before ? 1 : 0);

@@ -22,7 +22,7 @@ std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
 
 // Whole years from birth to the date: a birthday on 29 February counts from 1 March in other
 // years.
-std::int32_t AgeOn(const CivilDate& birth, const CivilDate& date);
+std::int32_t AgeOn(const CivilDate& birth, const CivilDate& date) noexcept;
 
 // Today, in UTC.
 CivilDate TodayUtc();

@@ -70,10 +70,10 @@ struct FieldInfo {
 };
 
 // The table of fields is in RecordText.cpp, beside the functions that make their values.
-const FieldInfo& FieldOf(Column column);
+const FieldInfo& FieldOf(Column column) noexcept;
 // Whether the record has a value for the field: not for place fields without place facts, nor
 // for a national identifier where the country has no safe form of one.
-bool FieldHasValue(Column column, const Record& record);
+bool FieldHasValue(Column column, const Record& record) noexcept;
 // Whether a format writes the field's values as numbers (unquoted).
 inline bool IsNumber(Column column) {
   return FieldOf(column).type == FieldType::Integer || FieldOf(column).type == FieldType::Decimal;

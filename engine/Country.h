@@ -58,7 +58,7 @@ public:
 
   // Whether the field has no value for this country's people: the national identifier where
   // no safe form of one is known.
-  bool Lacks(Column column) const { return column == Column::Ssn && nationalId == NationalId::None; }
+  bool Lacks(Column column) const noexcept { return column == Column::Ssn && nationalId == NationalId::None; }
 
   // The line of cities.txt that a line of place facts stands beside.
   std::string CityLine(const struct PlaceFacts& place) const;

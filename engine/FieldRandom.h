@@ -8,7 +8,7 @@
 
 // The draws of one field beyond the window's: a generator seeded from the identity's seed and
 // the field's own key, so that no field moves another's values or the window's twelve draws.
-inline Pcg32Random FieldRandom(const Record& record, std::uint64_t key) {
+inline Pcg32Random FieldRandom(const Record& record, std::uint64_t key) noexcept {
   Pcg32Random random;
   random.Seed(SplitMix64Mix(record.seed ^ key));
   return random;

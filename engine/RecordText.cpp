@@ -161,7 +161,7 @@ struct CardDraws {
   std::size_t codeDigits;
   std::int32_t code;
 };
-CardDraws DrawCard(const Record& r) {
+CardDraws DrawCard(const Record& r) noexcept {
   Pcg32Random random = FieldRandom(r, kCardKey);
   const TestCard& card = kTestCards[random.Draw(static_cast<std::int32_t>(std::size(kTestCards)))];
   const std::int32_t monthsAhead = 1 + random.Draw(60);
@@ -381,9 +381,9 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
 
 } // namespace
 
-const FieldInfo& FieldOf(Column column) { return kFields[static_cast<std::size_t>(column)]; }
+const FieldInfo& FieldOf(Column column) noexcept { return kFields[static_cast<std::size_t>(column)]; }
 
-bool FieldHasValue(Column column, const Record& record) {
+bool FieldHasValue(Column column, const Record& record) noexcept {
   if (FieldOf(column).placeFact) {
     return record.place != nullptr;
   }

@@ -302,14 +302,15 @@ val CountryFolder(const std::string& code) {
   return Guarded([&] { return val(std::string(ParseCountry(code).folder)); });
 }
 
-// The fields of People() in their order: each one's name in a person object and whether it is
-// a number there.
+// The fields of People() in their order: each one's name in a person object, whether it is a
+// number there and whether it is a place fact (which lists without place facts leave out).
 val PersonFields() {
   val fields = val::array();
   for (const Column column : AllColumns()) {
     val field = val::object();
     field.set("name", val(std::string(FieldOf(column).camelName)));
     field.set("number", val(IsNumber(column)));
+    field.set("place", val(FieldOf(column).placeFact));
     fields.call<void>("push", field);
   }
   return fields;

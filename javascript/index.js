@@ -31,9 +31,7 @@ function loadEngine() {
       const { readFile } = await import("node:fs/promises");
       options.wasmBinary = await readFile(new URL("./varnex_engine.wasm", import.meta.url));
     }
-    const module = await createVarnexEngine(options);
-    checkPersonFields(module);
-    return module;
+    return createVarnexEngine(options);
   })();
   return engine;
 }
@@ -184,95 +182,45 @@ function formatRequest(options) {
   };
 }
 
-// A person from the engine's fields at parts[j...], in the order of its personFields(): a
-// literal object, which engines make far faster than one filled name by name. Checked against
-// the engine's list when the module loads (checkPersonFields).
-function personAt(parts, j, places) {
-  const person = {
-    id: Number(parts[j]),
-    sex: parts[j + 1],
-    firstName: parts[j + 2],
-    lastName: parts[j + 3],
-    streetAddress: parts[j + 4],
-    city: parts[j + 5],
-    areaCode: parts[j + 6],
-    phone: parts[j + 7],
-    email: parts[j + 8],
-    birthDate: parts[j + 9],
-    birthDateUs: parts[j + 10],
-    title: parts[j + 11],
-    username: parts[j + 12],
-    password: parts[j + 13],
-    age: Number(parts[j + 14]),
-    ssn: parts[j + 15],
-    phoneE164: parts[j + 16],
-    uuid: parts[j + 17],
-    cardBrand: parts[j + 18],
-    cardNumber: parts[j + 19],
-    cardExpiry: parts[j + 20],
-    cardCvv: parts[j + 21],
-    text: parts[j + PERSON_PARTS - 1],
-  };
-  if (places) {
-    person.cityName = parts[j + 22];
-    person.state = parts[j + 23];
-    person.stateName = parts[j + 24];
-    person.zip = parts[j + 25];
-    person.county = parts[j + 26];
-    person.country = parts[j + 27];
-    person.latitude = Number(parts[j + 28]);
-    person.longitude = Number(parts[j + 29]);
-    person.timeZone = parts[j + 30];
-  }
-  return person;
-}
-const PERSON_PARTS = 32; // the engine's fields and the text, each ended by a NUL
-
-// Whether personAt reads each of the engine's fields from its place, as a number where the
-// engine says it is one: fails loudly if the two were built apart.
-function checkPersonFields(module) {
-  const fields = module.personFields();
-  const parts = Array.from({ length: PERSON_PARTS }, (_, k) => String(k));
-  const person = personAt(parts, 0, true);
-  const right = fields.length === PERSON_PARTS - 1 && Object.keys(person).length === PERSON_PARTS &&
-    fields.every((field, k) => person[field.name] === (field.number ? k : String(k)));
-  if (!right) throw new VarnexError("index.js and the engine disagree on the person's fields");
+// People of a plan (see Generator.#plan), their keys in its order.
+function decodePlanned(view, count, decoder, { make }) {
+  return make(decoder.decode(view), count);
 }
 
-function decodePeople(view, count, decoder, places, nationalId) {
-  const parts = decoder.decode(view).split("\0");
-  const people = new Array(count);
-  for (let i = 0, j = 0; i < count; ++i, j += PERSON_PARTS) {
-    const person = personAt(parts, j, places);
-    if (!nationalId) delete person.ssn;
-    people[i] = person;
-  }
-  return people;
-}
-
-// People with only the fields of a plan (see Generator.#plan), their keys in its order.
-function decodePlanned(view, count, decoder, { make, width }) {
-  const parts = decoder.decode(view).split("\0");
-  const people = new Array(count);
-  for (let i = 0, j = 0; i < count; ++i, j += width) people[i] = make(parts, j);
-  return people;
-}
-
-// Makes a person of a plan's fields from parts[j...]. In Node, a function made for the plan that
-// returns one literal object, which engines make several times faster than one filled key by
-// key; in a browser, whose page may forbid making code (its Content-Security-Policy), key by key.
-function personMaker(keys, numbers, text) {
-  const value = (f) => (numbers[f] ? `Number(parts[j + ${f}])` : `parts[j + ${f}]`);
+// Makes count people from the engine's text, each of width fields ended by a NUL: keys[k] from
+// the person's field at[k], a number where numbers[k]. Each field is cut out where the next NUL
+// is, which costs less than splitting the whole text into an array first. In Node, a function
+// made for the plan that returns one literal object a person, which engines make several times
+// faster than one filled key by key; in a browser, whose page may forbid making code (its
+// Content-Security-Policy), key by key.
+function peopleMaker(width, keys, at, numbers) {
   if (isNode && keys.every((key) => /^[A-Za-z][A-Za-z0-9]*$/.test(key))) {
-    const fields = keys.map((key, f) => `${key}: ${value(f)}`);
-    if (text) fields.push(`text: parts[j + ${keys.length}]`);
-    return new Function("parts", "j", `return { ${fields.join(", ")} };`);
+    const used = new Set(at);
+    const cuts = Array.from({ length: width }, (_, f) => (used.has(f)
+      ? `end = text.indexOf("\\0", from); const f${f} = text.slice(from, end); from = end + 1;`
+      : `from = text.indexOf("\\0", from) + 1;`));
+    const fields = keys.map((key, k) => `${key}: ${numbers[k] ? `Number(f${at[k]})` : `f${at[k]}`}`);
+    return new Function("text", "count", `const people = new Array(count);
+      for (let i = 0, from = 0, end = 0; i < count; ++i) {
+        ${cuts.join("\n        ")}
+        people[i] = { ${fields.join(", ")} };
+      }
+      return people;`);
   }
-  return (parts, j) => {
-    const person = {};
-    for (let f = 0; f < keys.length; ++f) person[keys[f]] = numbers[f] ? Number(parts[j + f]) : parts[j + f];
-    if (text) person.text = parts[j + keys.length];
-    return person;
+  return (text, count) => {
+    const people = new Array(count);
+    const fields = new Array(width);
+    for (let i = 0, from = 0; i < count; ++i) {
+      for (let f = 0; f < width; ++f) {
+        const end = text.indexOf("\0", from);
+        fields[f] = text.slice(from, end);
+        from = end + 1;
+      }
+      const person = {};
+      for (let k = 0; k < keys.length; ++k) person[keys[k]] = numbers[k] ? Number(fields[at[k]]) : fields[at[k]];
+      people[i] = person;
+    }
+    return people;
   };
 }
 
@@ -296,6 +244,7 @@ export class Generator {
   #decoder = new TextDecoder("utf-8", { fatal: true });
   #places;
   #nationalId;
+  #everyField;
 
   constructor(token, module, core, seed) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
@@ -304,6 +253,7 @@ export class Generator {
     this.#places = core.hasPlaces();
     // Where the country has no safe form of national identifier, person objects have no ssn.
     this.#nationalId = core.hasNationalId();
+    this.#everyField = this.#everyFieldPlan();
     this.#core = core;
     this.#seed = seed;
     deleter.register(this, core);
@@ -347,10 +297,10 @@ export class Generator {
   }
 
   // What person objects with these fields are made of: the engine's columns (their indexes in
-  // personFields()) and text where named, written as the engine's people() takes them, the maker
-  // of the objects and how many parts each has; undefined for every field, as made without fields.
+  // personFields()) and text where named, written as the engine's people() takes them, and the
+  // maker of the objects; without fields, every field.
   #plan(fields) {
-    if (fields === undefined) return undefined;
+    if (fields === undefined) return this.#everyField;
     if (!(typeof fields === "string" || (Array.isArray(fields) && fields.every((f) => typeof f === "string")))) {
       fail("fields", "names, as an array or one comma-separated string");
     }
@@ -361,17 +311,32 @@ export class Generator {
     const all = this.#module.personFields();
     const columns = rest.length === 0 ? [] : checked(this.#core.personColumns(rest.join(",")))
       .filter((k) => this.#nationalId || all[k].name !== "ssn"); // no safe form: no key
+    const keys = columns.map((k) => all[k].name).concat(text ? ["text"] : []);
     return {
       asked: `${columns.join(",")}${text ? ";t" : ""}` || ";",
-      make: personMaker(columns.map((k) => all[k].name), columns.map((k) => all[k].number), text),
-      width: columns.length + (text ? 1 : 0),
+      make: peopleMaker(keys.length, keys, keys.map((_, f) => f), columns.map((k) => all[k].number)),
+    };
+  }
+
+  // Every field the lists give, and the text after the card fields, before the place fields,
+  // from the engine's people() of every column and the text.
+  #everyFieldPlan() {
+    const all = this.#module.personFields();
+    const entries = all.map(({ name, number, place }, part) => ({ name, number, place, part }))
+      .filter(({ name, place }) => (this.#nationalId || name !== "ssn") && (this.#places || !place));
+    const firstPlace = entries.findIndex(({ place }) => place);
+    entries.splice(firstPlace < 0 ? entries.length : firstPlace, 0,
+      { name: "text", number: false, part: all.length });
+    return {
+      asked: "",
+      make: peopleMaker(all.length + 1, entries.map((e) => e.name), entries.map((e) => e.part),
+        entries.map((e) => e.number)),
     };
   }
 
   #people(start, count, plan) {
-    const view = checked(this.#core.people(start.toString(), count, plan?.asked ?? ""));
-    return plan ? decodePlanned(view, count, this.#decoder, plan)
-      : decodePeople(view, count, this.#decoder, this.#places, this.#nationalId);
+    const view = checked(this.#core.people(start.toString(), count, plan.asked));
+    return decodePlanned(view, count, this.#decoder, plan);
   }
 
   #open(n, options) {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-void Pcg32Random::Seed(std::uint64_t state, std::uint64_t stream) {
+void Pcg32Random::Seed(std::uint64_t state, std::uint64_t stream) noexcept {
   state_ = 0;
   increment_ = (stream << 1u) | 1u;
   Next();

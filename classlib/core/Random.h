@@ -20,13 +20,15 @@ class Pcg32Random : public RandomSource {
 public:
   static constexpr std::uint64_t kDefaultStream = 0xda3e39cb94b95bdbULL;
 
-  void Seed(std::uint64_t state, std::uint64_t stream = kDefaultStream);
-  std::uint32_t Next();
+  // noexcept: in WebAssembly a call that may throw from code that may not costs a round trip
+  // through JavaScript.
+  void Seed(std::uint64_t state, std::uint64_t stream = kDefaultStream) noexcept;
+  std::uint32_t Next() noexcept;
 
   void Reseed() override;
   // final: a call on a Pcg32Random is a direct call, which the compiler can inline into the
   // generator's twelve draws.
-  std::int32_t Draw(std::int32_t bound) final;
+  std::int32_t Draw(std::int32_t bound) noexcept final;
 
 private:
   std::uint64_t state_ = 0x853c49e6748fea9bULL;
@@ -34,7 +36,7 @@ private:
 };
 
 // Inline: the bulk program draws tens of millions of times a second.
-inline std::uint32_t Pcg32Random::Next() {
+inline std::uint32_t Pcg32Random::Next() noexcept {
   const std::uint64_t old = state_;
   state_ = old * 6364136223846793005ULL + increment_;
   const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
@@ -42,7 +44,7 @@ inline std::uint32_t Pcg32Random::Next() {
   return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
 }
 
-inline std::int32_t Pcg32Random::Draw(std::int32_t bound) {
+inline std::int32_t Pcg32Random::Draw(std::int32_t bound) noexcept {
   std::uint32_t x = Next();
   if (bound <= 0) {
     return 0;
@@ -63,7 +65,7 @@ inline std::int32_t Pcg32Random::Draw(std::int32_t bound) {
 }
 
 // SplitMix64's output mix: a one-to-one scramble of 64 bits, for seeds made from other seeds.
-inline std::uint64_t SplitMix64Mix(std::uint64_t z) {
+inline std::uint64_t SplitMix64Mix(std::uint64_t z) noexcept {
   z = (z ^ (z >> 30u)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27u)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31u);

@@ -62,6 +62,10 @@ test("people are the rows of the formats, for the same seed and start", async ()
     assert.deepEqual(generator.person(4000 + i), person);
   });
   assert.equal(typeof people[0].latitude, "number");
+  // Every field in the formats' order, the text after the card fields, before the place fields.
+  const keys = Object.keys(people[0]);
+  assert.deepEqual(keys.filter((key) => key !== "text"), Object.keys(rows[0]));
+  assert.equal(keys[keys.indexOf("text") + 1], "cityName");
   // Lists without place facts: no place fields on a person, and a run that asks for one fails.
   const hostile = await createGenerator({ lists: await loadLists(await goldenFiles()), seed: "7" });
   assert.equal("zip" in hostile.person(0), false);
@@ -96,6 +100,7 @@ test("people with fields have those fields only, as people without them have the
   // France has no national identifier: the key is absent whether asked for or not.
   const french = await createGenerator({ lists: await loadLists(await goldenFiles({ lists: "fr" })), seed: 3 });
   assert.deepEqual(Object.keys(french.person(0, { fields: ["ssn", "zip"] })), ["zip"]);
+  assert.equal("ssn" in french.person(0), false);
   // Unknown or repeated names, and place fields where the lists have none, fail as write() does.
   await rejectsWith(() => generator.person(0, { fields: ["first_name", "nickname"] }),
     { option: "fields", message: /unknown field 'nickname'/ });
