@@ -24,6 +24,9 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
   }
 }
 
+// What an e-mail address's mailbox is made of.
+constexpr std::string_view kMailboxCharacters = "abcdefghijklmnopqrstuvwxyz0123456789._-";
+
 bool AllOf(std::string_view text, std::string_view allowed) {
   return !text.empty() && text.find_first_not_of(allowed) == std::string_view::npos;
 }
@@ -154,7 +157,7 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       // No longer than the letter, so that an address never outgrows the names' bytes.
       if (f[1].empty() || FirstCharacter(f[1], true).size() != f[1].size() ||
           f[2].size() > f[1].size() ||
-          (!f[2].empty() && !AllOf(f[2], "abcdefghijklmnopqrstuvwxyz0123456789._-"))) {
+          (!f[2].empty() && !AllOf(f[2], kMailboxCharacters))) {
         fail("one letter becomes as many bytes or fewer of lower-case ASCII letters, digits, "
              "dots, dashes, or nothing");
       }
@@ -274,10 +277,7 @@ std::vector<std::string> Country::MailboxForms(const TStringList& names, bool in
       }
     }
     LowerCaseAsciiInPlace(form.data(), form.size()); // the mapped letters are lower case already
-    if (!std::all_of(form.begin(), form.end(), [](char c) {
-          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-                 c == '_';
-        })) {
+    if (form.find_first_not_of(kMailboxCharacters) != std::string::npos) {
       throw EWordListError(listName + ", line " + IntToStr(std::int64_t{i} + 1) + ": " +
                                std::string(name) +
                                " gives an e-mail address letters that are not ASCII; add "

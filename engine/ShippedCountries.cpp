@@ -2,7 +2,7 @@
 
 #include "engine/OptionError.h"
 
-#include <algorithm>
+#include "classlib/core/Text.h"
 
 const std::vector<ShippedCountry>& ShippedCountries() {
   static const std::vector<ShippedCountry> countries = {
@@ -14,9 +14,7 @@ const std::vector<ShippedCountry>& ShippedCountries() {
 }
 
 const ShippedCountry& ParseCountry(std::string_view code) {
-  std::string lower(code);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  const std::string lower = LowerCaseAscii(code);
   std::string known;
   for (const ShippedCountry& country : ShippedCountries()) {
     if (country.code == lower) {

@@ -83,6 +83,10 @@ export function loadLists(
  * any case. */
 export function shippedLists(country?: string): Promise<Lists>;
 
+/** The bytes of those lists, by file name, as loadLists() takes them: to change some and load
+ * the rest as they are. */
+export function shippedFiles(country?: string): Promise<Record<string, Uint8Array>>;
+
 export interface GeneratorOptions {
   /** The shipped lists (of country) when absent. */
   lists?: Lists;

@@ -141,24 +141,30 @@ export async function loadLists(files) {
   return new Lists(made, core);
 }
 
+/** The bytes of the lists that come with the package, of a country ("us" when absent, "fr" or
+ * "de"), by file name, as loadLists() takes them. */
+export async function shippedFiles(country = "us") {
+  const module = await loadEngine();
+  const folder = checked(module.countryFolder(text("country", country) ?? "us"));
+  const names = module.listNames();
+  const files = {};
+  try {
+    for (let i = 0; i < names.size(); ++i) {
+      const url = new URL(`./wordlists/${folder ? `${folder}/` : ""}${names.get(i)}`, import.meta.url);
+      files[names.get(i)] = isNode ? await (await import("node:fs/promises")).readFile(url) : await fetched(url);
+    }
+  } finally {
+    names.delete();
+  }
+  return files;
+}
+
 const shipped = new Map(); // a country's folder: its lists
 /** The lists that come with the package, of a country: "us" (when absent), "fr" or "de". */
 export async function shippedLists(country = "us") {
   const module = await loadEngine();
   const folder = checked(module.countryFolder(text("country", country) ?? "us"));
-  if (!shipped.has(folder)) shipped.set(folder, (async () => {
-    const names = module.listNames();
-    const files = {};
-    try {
-      for (let i = 0; i < names.size(); ++i) {
-        const url = new URL(`./wordlists/${folder ? `${folder}/` : ""}${names.get(i)}`, import.meta.url);
-        files[names.get(i)] = isNode ? await (await import("node:fs/promises")).readFile(url) : await fetched(url);
-      }
-    } finally {
-      names.delete();
-    }
-    return loadLists(files);
-  })());
+  if (!shipped.has(folder)) shipped.set(folder, shippedFiles(country).then(loadLists));
   return shipped.get(folder);
 }
 

@@ -1,7 +1,7 @@
 // The page: one person made here, many people made in workers and saved as they come, and the
 // user's own lists read as bytes. The package does every check and every byte; the page shows
 // what it says.
-import { createGenerator, loadLists, shippedLists } from "./varnex/index.js";
+import { createGenerator, loadLists, shippedFiles, shippedLists } from "./varnex/index.js";
 
 const $ = (id) => document.getElementById(id);
 const form = $("run");
@@ -12,8 +12,6 @@ const LABELS = {
 };
 const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas.txt",
   "streets.txt", "domains.txt", "dom_exts.txt", "places.txt", "country.txt"];
-// The countries whose lists the package ships, each in its folder of the package's wordlists.
-const COUNTRIES = { us: "the United States", fr: "France", de: "Germany" };
 // The column chooser's groups; the columns are written in the engine's order of the fields.
 const FIELD_GROUPS = [
   ["Name", ["sex", "title", "first_name", "last_name"]],
@@ -107,21 +105,13 @@ let choices = 0;
 let chosenLists = Promise.resolve(SHIPPED);
 
 function listsInWords({ names, country }) {
-  if (names.length === 0) return country === "us" ? "the shipped lists" : `the shipped lists of ${COUNTRIES[country]}`;
+  if (names.length === 0) {
+    if (country === "us") return "the shipped lists";
+    return `the shipped lists of ${$("country").querySelector(`option[value="${country}"]`).text}`;
+  }
   const lists = names.filter((name) => name !== "places.txt" && name !== "country.txt").length;
   const rest = lists < LIST_NAMES.length - 2 ? "; the shipped ones for the rest" : "";
   return `your lists: ${names.join(", ")}${rest}`;
-}
-
-async function shippedFiles(country) {
-  const files = {};
-  for (const name of LIST_NAMES) {
-    const folder = country === "us" ? "" : `${country}/`;
-    const response = await fetch(new URL(`./varnex/wordlists/${folder}${name}`, import.meta.url));
-    if (!response.ok) throw new Error(`Cannot fetch the shipped ${name}: ${response.status}`);
-    files[name] = await response.arrayBuffer();
-  }
-  return files;
 }
 
 // The chosen files take the place of the lists of their names; the others stay as they were.
