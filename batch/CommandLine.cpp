@@ -1,8 +1,8 @@
 #include "batch/CommandLine.h"
 
 #include "batch/UsageError.h"
-#include "engine/OptionError.h"
-#include "engine/ShippedCountries.h"
+#include "engine/common/OptionError.h"
+#include "engine/lists/ShippedCountries.h"
 
 #include "classlib/core/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RunSettings.h"
-#include "engine/ShippedCountries.h"
+#include "engine/run/RunSettings.h"
+#include "engine/lists/ShippedCountries.h"
 #include "batch/Progress.h"
 
 #include <optional>

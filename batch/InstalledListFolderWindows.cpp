@@ -1,6 +1,6 @@
 #include "batch/ListFolder.h"
 
-#include "engine/ListFiles.h"
+#include "engine/lists/ListFiles.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "batch/ListFolder.h"
 
-#include "engine/ListFiles.h"
+#include "engine/lists/ListFiles.h"
 
 ListFolder ChooseListFolder(const std::optional<std::string>& given, const ShippedCountry* country) {
   ListFolder folder{given.value_or("."), false, InstalledListFolder()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ShippedCountries.h"
+#include "engine/lists/ShippedCountries.h"
 
 #include <optional>
 #include <string>

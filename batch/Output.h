@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ByteSink.h"
+#include "engine/run/ByteSink.h"
 
 #include "classlib/core/Exception.h"
 

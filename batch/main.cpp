@@ -3,7 +3,8 @@
 #include "batch/Output.h"
 #include "batch/Progress.h"
 #include "batch/UsageError.h"
-#include "engine/Run.h"
+#include "engine/formats/EntryCheck.h"
+#include "engine/run/Run.h"
 
 #include <csignal>
 #include <cstdio>
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
     if (folder->installed) {
       std::fprintf(stderr, "varnex-batch: word lists from %s\n", folder->path.c_str());
     }
-    const WordLists lists(ListFiles::FromFolder(folder->path, settings.sex), settings.sex,
-                          settings.format.kind);
+    const WordLists lists(ListFiles::FromFolder(folder->path, settings.sex), settings.sex);
+    CheckEntriesFor(settings.format.kind, lists);
     if (!command->seedGiven) {
       std::fprintf(stderr, "varnex-batch: seed %llu (--seed repeats this run)\n",
                    static_cast<unsigned long long>(settings.seed));

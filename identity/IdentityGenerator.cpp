@@ -1,6 +1,6 @@
 #include "identity/IdentityGenerator.h"
 
-#include "engine/ComposeIdentity.h"
+#include "engine/person/ComposeIdentity.h"
 
 #include "classlib/core/Text.h"
 

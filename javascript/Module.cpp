@@ -2,12 +2,14 @@
 // thrown crosses into JavaScript: each call returns its result or a failure object
 // {failure, message, file, line, option}, which index.js raises as a VarnexError. 64-bit numbers
 // pass as decimal strings, which index.js has checked.
-#include "engine/OptionError.h"
-#include "engine/RecordMaker.h"
-#include "engine/RecordText.h"
-#include "engine/RunReader.h"
-#include "engine/ShippedCountries.h"
-#include "engine/WordLists.h"
+#include "engine/common/OptionError.h"
+#include "engine/formats/EntryCheck.h"
+#include "engine/lists/ShippedCountries.h"
+#include "engine/lists/WordLists.h"
+#include "engine/person/ColumnBytes.h"
+#include "engine/person/RecordMaker.h"
+#include "engine/person/RecordText.h"
+#include "engine/run/RunReader.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -16,7 +18,6 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -120,7 +121,7 @@ public:
         style_.ages = AgeRange{youngest, oldest};
         CheckAges(*style_.ages, "ages");
       }
-      WordLists(files_, sex_, FormatKind::Text); // what no format can use fails here
+      lists_ = std::make_shared<const WordLists>(files_, sex_); // what no format can use fails here
       return val::undefined();
     });
   }
@@ -131,7 +132,7 @@ public:
     return Guarded([&] {
       const std::vector<Column> columns = ParseColumns(names);
       if (NeedsPlaces(columns)) {
-        ListsFor(FormatKind::Text)->Places().Require();
+        lists_->Places().Require();
       }
       val indexes = val::array();
       for (const Column column : columns) {
@@ -150,9 +151,9 @@ public:
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
       if (!maker_) {
-        const WordLists& utf8Lists = *ListsFor(FormatKind::JsonLines); // kept in checkedLists_
-        maker_ = std::make_unique<RecordMaker>(utf8Lists, seed_, sex_, true, style_);
-        room_ = 2 * RecordRoom(FormatOptions{}, utf8Lists.LongestEntry());
+        CheckEntriesFor(FormatKind::JsonLines, *lists_); // person objects' text is UTF-8
+        maker_ = std::make_unique<RecordMaker>(*lists_, seed_, sex_, true, style_);
+        room_ = 2 * RecordRoom(FormatOptions{}, ColumnBytesOf(*lists_, style_));
       }
       if (plan != plan_) {
         plan_ = plan;
@@ -186,34 +187,25 @@ public:
     });
   }
 
-  // The lists cut and checked for a format, once per kind of format: the parts of a run, each
-  // a run of its own, do not cut large lists again. A run keeps them past the generator.
-  std::shared_ptr<const WordLists> ListsFor(FormatKind kind) {
-    std::shared_ptr<const WordLists>& lists = checkedLists_[kind];
-    if (!lists) {
-      lists = std::make_shared<const WordLists>(files_, sex_, kind);
-    }
-    return lists;
-  }
+  // The lists, cut and checked once: the parts of a run, each a run of its own, do not cut large
+  // lists again. A run keeps them past the generator.
+  std::shared_ptr<const WordLists> Lists() const { return lists_; }
 
   std::uint64_t Seed() const { return seed_; }
   Sex GetSex() const { return sex_; }
   RecordStyle Style() const { return style_; }
   std::string AsOf() const { return CivilDateText(style_.asOf); }
-  // Whether the lists have place facts that agree with cities.txt. The text format's cut of the
-  // lists, which Start made, so that this never fails.
-  bool HasPlaces() { return ListsFor(FormatKind::Text)->Places().Usable(); }
+  // Whether the lists have place facts that agree with cities.txt.
+  bool HasPlaces() { return lists_->Places().Usable(); }
   // Whether the lists' country has a safe form of national identifier (ssn).
-  bool HasNationalId() {
-    return ListsFor(FormatKind::Text)->Conventions().nationalId != NationalId::None;
-  }
+  bool HasNationalId() { return !CountryLacks(lists_->Conventions(), Column::Ssn); }
 
 private:
   ListFiles files_;
   std::uint64_t seed_ = 0;
   Sex sex_ = Sex::Mixed;
   RecordStyle style_;
-  std::map<FormatKind, std::shared_ptr<const WordLists>> checkedLists_;
+  std::shared_ptr<const WordLists> lists_;
   std::unique_ptr<RecordMaker> maker_;
   std::size_t room_ = 0;
   RecordBuffer people_;
@@ -263,7 +255,7 @@ public:
       format.dialect = OptionalText(request["dialect"]);
       format.inserts = request["inserts"].as<bool>();
       settings.format = ResolveFormat(format);
-      lists_ = generator.ListsFor(settings.format.kind);
+      lists_ = generator.Lists();
       reader_ = std::make_unique<RunReader>(*lists_, settings, first, last);
       return val::undefined();
     });

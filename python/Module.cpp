@@ -2,11 +2,13 @@
 // __init__.py adds the argument checks and the targets of write.
 #include "PersonObjects.h"
 
-#include "engine/OptionError.h"
-#include "engine/RecordMaker.h"
-#include "engine/Run.h"
-#include "engine/ShippedCountries.h"
-#include "engine/WordLists.h"
+#include "engine/common/OptionError.h"
+#include "engine/formats/EntryCheck.h"
+#include "engine/lists/ShippedCountries.h"
+#include "engine/lists/WordLists.h"
+#include "engine/person/ColumnBytes.h"
+#include "engine/person/RecordMaker.h"
+#include "engine/run/Run.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -100,7 +102,7 @@ public:
       style_.ages = AgeRange{ages->first, ages->second};
       CheckAges(*style_.ages, "ages");
     }
-    WordLists(files_, sex_, FormatKind::Text); // what no format can use fails here
+    WordLists(files_, sex_); // what no format can use fails here
   }
 
   std::uint64_t Seed() const { return seed_; }
@@ -201,7 +203,7 @@ public:
     settings.threads = threads;
     CheckRange(start, count);
     settings.format = ResolveFormat(request);
-    const WordLists lists(files_, sex_, settings.format.kind);
+    const WordLists lists(files_, sex_);
     if (target.is_none()) {
       StringSink sink;
       {
@@ -223,10 +225,11 @@ private:
   // The maker of the Python objects' people, on lists checked to be UTF-8.
   RecordMaker& Maker() {
     if (!maker_) {
-      utf8Lists_ = std::make_unique<WordLists>(files_, sex_, FormatKind::JsonLines);
+      utf8Lists_ = std::make_unique<WordLists>(files_, sex_);
+      CheckEntriesFor(FormatKind::JsonLines, *utf8Lists_);
       maker_ = std::make_unique<RecordMaker>(*utf8Lists_, seed_, sex_, true, style_);
       objects_.emplace(personType,
-                       RecordRoom(FormatOptions{}, utf8Lists_->LongestEntry()));
+                       RecordRoom(FormatOptions{}, ColumnBytesOf(*utf8Lists_, style_)));
     }
     return *maker_;
   }

@@ -1,6 +1,6 @@
 #include "PersonObjects.h"
 
-#include "engine/RecordText.h"
+#include "engine/person/RecordText.h"
 
 #include <datetime.h>
 

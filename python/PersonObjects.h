@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Columns.h"
-#include "engine/Record.h"
-#include "engine/RecordBuffer.h"
+#include "engine/person/Columns.h"
+#include "engine/person/Record.h"
+#include "engine/common/RecordBuffer.h"
 
 #include <Python.h>
 

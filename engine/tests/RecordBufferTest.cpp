@@ -1,5 +1,5 @@
 // The buffers that carry stretches of records from the threads to the output.
-#include "engine/RecordBuffer.h"
+#include "engine/common/RecordBuffer.h"
 
 #include <gtest/gtest.h>
 

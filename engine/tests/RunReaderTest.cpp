@@ -1,7 +1,7 @@
 // A run pulled piece by piece is the run written whole, whatever the size of the pieces, and
 // so are its parts joined in order.
-#include "engine/RunReader.h"
-#include "engine/Run.h"
+#include "engine/run/Run.h"
+#include "engine/run/RunReader.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(RunReader, PiecesOfAnySizeMakeTheWholeRun) {
     settings.start = 77;
     settings.seed = 5;
     settings.format = ResolveFormat(request);
-    const WordLists lists(files, settings.sex, settings.format.kind);
+    const WordLists lists(files, settings.sex);
     StringSink whole;
     WriteRun(lists, settings, whole);
     for (const std::uint64_t piece : {0, 1, 7, 4096}) {

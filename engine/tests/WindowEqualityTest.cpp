@@ -1,9 +1,10 @@
 // varnex-batch makes the identities the window makes: record i of a run with seed S is what
 // "Create Male Info" or "Create Female Info" shows when the clock reads S + i * kSeedStep.
-#include "engine/WordLists.h"
-#include "engine/RecordFormat.h"
-#include "engine/RecordMaker.h"
-#include "engine/RecordText.h"
+#include "engine/formats/RecordFormat.h"
+#include "engine/lists/WordLists.h"
+#include "engine/person/ColumnBytes.h"
+#include "engine/person/RecordMaker.h"
+#include "engine/person/RecordText.h"
 #include "identity/IdentityGenerator.h"
 #include "testsupport/FixedSeedRandom.h"
 #include "testsupport/TemporaryWorkingDirectory.h"
@@ -43,12 +44,12 @@ protected:
   }
 
   static std::string BatchText(Sex sex, std::uint64_t seed, std::uint64_t index) {
-    const WordLists lists(ListFiles::FromFolder(".", sex), sex, FormatKind::Text);
+    const WordLists lists(ListFiles::FromFolder(".", sex), sex);
     RecordMaker maker(lists, seed, sex, SystemCodePageIsUtf8());
     Record record;
     maker.Make(index, record);
     RecordBuffer out;
-    out.Reserve(RecordRoom(FormatOptions{}, lists.LongestEntry()));
+    out.Reserve(RecordRoom(FormatOptions{}, ColumnBytesOf(lists, {})));
     AppendWindowText(record, out);
     return std::string(out.View());
   }
@@ -77,7 +78,7 @@ TEST_F(WindowEqualityTest, RecordIIsTheWindowsIdentityForTheStepSeed) {
 }
 
 TEST_F(WindowEqualityTest, AMixedRunTakesEachSexWithoutChangingItsDraws) {
-  const WordLists lists(ListFiles::FromFolder(".", Sex::Mixed), Sex::Mixed, FormatKind::Text);
+  const WordLists lists(ListFiles::FromFolder(".", Sex::Mixed), Sex::Mixed);
   int males = 0;
   constexpr int kCount = 20'000;
   for (int i = 0; i < kCount; ++i) {
