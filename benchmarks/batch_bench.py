@@ -1,6 +1,6 @@
 """Prints varnex-batch's figures, each beside its baseline measured in the same run.
 Usage: batch_bench.py VARNEX_BATCH BARE_CSV_LOOP FAKER_SCRIPT WORDLIST_FOLDER PREVIOUS_BATCH
-(PREVIOUS_BATCH: varnex-batch as it was before the countries)"""
+(PREVIOUS_BATCH: varnex-batch as it was before the engine was cut into stages)"""
 import os
 import statistics
 import subprocess
@@ -61,9 +61,11 @@ csv_s, bare_s = seconds_beside(run + ["-j", "1"], [bare, str(n)])
 line("CSV, 1 thread, /dev/null (identities/s)", f"{n / csv_s:,.0f}", f"bare loop {n / bare_s:,.0f}",
      f"{bare_s / csv_s:.0%}", ">= 40%")
 
-now_s, previous_s = seconds_beside(run + ["-j", "1"], [previous, "--seed", "1", "-n", str(n), "-j", "1"])
-line("CSV, 1 thread, beside the previous binary", f"{n / now_s:,.0f}",
-     f"previous {n / previous_s:,.0f}", f"{now_s / previous_s:.3f}x", "<= 1.03x the time")
+for what, extra in (("CSV", []), ("CSV --fields all", ["--fields", "all", "--as-of", "2026-06-15"])):
+    now_s, previous_s = seconds_beside(run + ["-j", "1"] + extra,
+                                       [previous, "--seed", "1", "-n", str(n), "-j", "1"] + extra)
+    line(f"{what}, 1 thread, beside the previous binary", f"{n / now_s:,.0f}",
+         f"previous {n / previous_s:,.0f}", f"{now_s / previous_s:.3f}x", "<= 1.02x the time")
 
 all_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"])
 line("CSV --fields all, 1 thread (people/s)", f"{n / all_s:,.0f}", f"default {n / csv_s:,.0f}",

@@ -10,6 +10,7 @@
 #include "classlib/core/StringList.h"
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ enum class WordList { Males, Females, LastNames, Cities, AreaCodes, Streets, Dom
 inline constexpr WordList kAllWordLists[] = {
     WordList::Males,     WordList::Females, WordList::LastNames, WordList::Cities,
     WordList::AreaCodes, WordList::Streets, WordList::Domains,   WordList::Extensions};
+static_assert(std::size(kAllWordLists) == std::size(kWordListNames), "one file name a list");
 
 // The word lists of a run, cut into entries with the window's loader and in the window's
 // order (first names, then last.txt, cities.txt, areas.txt, streets.txt, domains.txt,
