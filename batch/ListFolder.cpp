@@ -9,6 +9,7 @@ ListFolder ChooseListFolder(const std::optional<std::string>& given, const Shipp
   }
   if (country != nullptr) {
     folder.path = ShippedCountryFolder(folder.installedPath, *country);
+    folder.country = country;
     return folder;
   }
   if (FolderHoldsWordLists(".")) {

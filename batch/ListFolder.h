@@ -12,6 +12,7 @@ struct ListFolder {
   std::string path;          // "." for the current folder
   bool installed = false;    // chosen because the current folder holds no list
   std::string installedPath; // where the installed lists are, for messages
+  const ShippedCountry* country = nullptr; // the shipped country whose lists these are
 };
 
 ListFolder ChooseListFolder(const std::optional<std::string>& given, const ShippedCountry* country);

@@ -48,7 +48,12 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const EFOpenError& e) {
     std::fprintf(stderr, "varnex-batch: %s\n", e.what());
-    if (folder && !folder->installed && folder->path == ".") {
+    if (folder && folder->country != nullptr) {
+      std::fprintf(stderr,
+                   "varnex-batch: the lists of %s are read from %s, where the packages install "
+                   "them; -d DIR names a folder of lists instead\n",
+                   std::string(folder->country->name).c_str(), folder->path.c_str());
+    } else if (folder && !folder->installed && folder->path == ".") {
       std::fprintf(stderr,
                    "varnex-batch: the word lists are read from the current folder, or from %s "
                    "when it holds none of them; -d DIR names another folder\n",

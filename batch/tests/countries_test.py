@@ -9,6 +9,7 @@ import io
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -193,6 +194,24 @@ class CountriesTest(unittest.TestCase):
             out = subprocess.run([PROGRAM, *args], capture_output=True, timeout=TIMEOUT)
             self.assertEqual(out.returncode, 2, out)
             self.assertRegex(out.stderr.decode(), "us \\(the United States\\), fr \\(France\\), de|choose one")
+
+    def test_a_clone_finds_the_shipped_countries_or_says_where_it_looked(self):
+        with tempfile.TemporaryDirectory() as empty:
+            out = subprocess.run([PROGRAM, "--country", "fr", "-n", "3", "--fields", "country",
+                                  "--no-header"], cwd=empty, capture_output=True, timeout=TIMEOUT)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            self.assertEqual(out.stdout.split(), [b"FR"] * 3)
+            # The same program away from its build tree, where nothing is installed.
+            alone = os.path.join(empty, "varnex-batch")
+            shutil.copy(PROGRAM, alone)
+            out = subprocess.run([alone, "--country", "de", "-n", "1"], cwd=empty,
+                                 capture_output=True, timeout=TIMEOUT)
+            if out.returncode == 0:
+                self.skipTest("the lists are installed in the program's prefix")
+            stderr = out.stderr.decode()
+            self.assertEqual(out.returncode, 1, stderr)
+            self.assertRegex(stderr, r"the lists of Germany are read from \S*wordlists/de, .*"
+                                     r"-d DIR names a folder of lists")
 
 
 if __name__ == "__main__":
