@@ -100,6 +100,8 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   bool progressOff = false;
   std::string asOf;
   std::string ages;
+  std::string keys;
+  std::string secretFile;
 
   app.add_option("-n,--count", count, "People to make (default 10)")->type_name("N");
   app.add_option("--start", start,
@@ -134,6 +136,15 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                  "Birth dates over the whole year, so that every age\n"
                  "on that day is from MIN to MAX, as 18-65")
       ->type_name("MIN-MAX");
+  app.add_option("--keys", keys,
+                 "One person for each key of FILE (a line each), the\n"
+                 "same person for the same key and secret, the key\n"
+                 "first in place of id")
+      ->type_name("FILE");
+  app.add_option("--secret-file", secretFile,
+                 "The secret that keys people (default: the\n"
+                 "environment variable VARNEX_SECRET)")
+      ->type_name("FILE");
   app.add_option("--table", table,
                  "sql: the table to fill, NAME or SCHEMA.NAME\n(default identities)")
       ->type_name("NAME");
@@ -196,6 +207,22 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   }
   if (app.count("--dialect") > 0) {
     request.dialect = dialect;
+  }
+  request.keyed = app.count("--keys") > 0;
+  if (request.keyed) {
+    for (const char* option : {"--count", "--start", "--seed"}) {
+      if (app.count(option) > 0) {
+        throw EUsageError(std::string(option) +
+                          ": --keys makes one person for each key, wherever its secret puts it");
+      }
+    }
+    command.keysFile = keys;
+  }
+  if (app.count("--secret-file") > 0) {
+    if (!request.keyed) {
+      throw EUsageError("--secret-file: only --keys and mask make people from a secret");
+    }
+    command.secretFile = secretFile;
   }
   try {
     settings.sex = ParseSex(sex); // the parser took only the three names

@@ -13,6 +13,8 @@ struct BatchCommand {
   std::optional<std::string> listFolder; // as given with -d
   const ShippedCountry* country = nullptr; // as given with --country
   std::optional<std::string> outputFile;
+  std::optional<std::string> keysFile;   // as given with --keys: a run of keys
+  std::optional<std::string> secretFile; // as given with --secret-file
   Progress::Mode progress = Progress::Mode::Automatic;
 };
 

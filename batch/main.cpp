@@ -2,9 +2,12 @@
 #include "batch/ListFolder.h"
 #include "batch/Output.h"
 #include "batch/Progress.h"
+#include "batch/Secret.h"
 #include "batch/UsageError.h"
 #include "engine/formats/EntryCheck.h"
 #include "engine/run/Run.h"
+
+#include "classlib/core/FileRead.h"
 
 #include <csignal>
 #include <cstdio>
@@ -22,14 +25,23 @@ int main(int argc, char** argv) {
     if (!command) {
       return 0;
     }
-    const RunSettings& settings = command->settings;
+    RunSettings settings = command->settings;
+    RunKeys keys;
+    std::string keysText; // what the keys point into
+    if (command->keysFile) {
+      const std::string secret = ReadSecret(command->secretFile); // a usage error comes first
+      keysText = ReadWholeFile(*command->keysFile);
+      keys = RunKeys{*command->keysFile, CutKeys(keysText), MakePersonKeys(secret)};
+      settings.count = keys.keys.size();
+      settings.keys = &keys;
+    }
     folder = ChooseListFolder(command->listFolder, command->country);
     if (folder->installed) {
       std::fprintf(stderr, "varnex-batch: word lists from %s\n", folder->path.c_str());
     }
     const WordLists lists(ListFiles::FromFolder(folder->path, settings.sex), settings.sex);
     CheckEntriesFor(settings.format.kind, lists);
-    if (!command->seedGiven) {
+    if (!command->seedGiven && !command->keysFile) {
       std::fprintf(stderr, "varnex-batch: seed %llu (--seed repeats this run)\n",
                    static_cast<unsigned long long>(settings.seed));
     }

@@ -2,36 +2,38 @@
 
 #include "classlib/core/Text.h"
 
-#include <string_view>
+bool Carries(FormatKind kind, const ValueBytes& held) {
+  return !(FormatOf(kind).utf8Only && held.notUtf8) &&
+         !(FormatOf(kind).refusesTabs && held.bytes.test('\t'));
+}
+
+void CheckValueFor(FormatKind kind, std::string_view value, const std::string& shownName,
+                   const std::string& bareName, std::int64_t line) {
+  const std::string where = shownName + ", line " + IntToStr(line);
+  if (FormatOf(kind).utf8Only) {
+    if (const std::size_t bad = FirstInvalidUtf8Byte(value); bad != std::string_view::npos) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(value[bad]);
+      throw EWordListError(where + ", byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
+                               " (0x" + kHex[byte >> 4] + kHex[byte & 15] +
+                               "): not UTF-8, which this format needs; save the list as UTF-8",
+                           bareName, line);
+    }
+  }
+  if (FormatOf(kind).refusesTabs && value.find('\t') != std::string_view::npos) {
+    throw EWordListError(where + ": holds a tab, which a TSV field cannot carry", bareName, line);
+  }
+}
 
 void CheckEntriesFor(FormatKind kind, const WordLists& lists) {
-  const bool utf8Only = FormatOf(kind).utf8Only;
-  const bool refusesTabs = FormatOf(kind).refusesTabs;
   for (const WordList list : kAllWordLists) {
-    const ValueBytes& held = lists.Bytes(list);
-    if (!(utf8Only && held.notUtf8) && !(refusesTabs && held.bytes.test('\t'))) {
+    if (Carries(kind, lists.Bytes(list))) {
       continue;
     }
     const TStringList& entries = lists.Entries(list);
     for (std::int32_t i = 0; i < entries.Count(); ++i) {
-      const std::string_view entry = entries.Get(i);
-      const auto where = [&] {
-        return lists.FileName(list) + ", line " + IntToStr(std::int64_t{i} + 1);
-      };
-      if (utf8Only) {
-        if (const std::size_t bad = FirstInvalidUtf8Byte(entry); bad != std::string_view::npos) {
-          static constexpr char kHex[] = "0123456789ABCDEF";
-          const auto byte = static_cast<unsigned char>(entry[bad]);
-          throw EWordListError(where() + ", byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
-                                   " (0x" + kHex[byte >> 4] + kHex[byte & 15] +
-                                   "): not UTF-8, which this format needs; save the list as UTF-8",
-                               lists.BareName(list), std::int64_t{i} + 1);
-        }
-      }
-      if (refusesTabs && entry.find('\t') != std::string_view::npos) {
-        throw EWordListError(where() + ": holds a tab, which a TSV field cannot carry",
-                             lists.BareName(list), std::int64_t{i} + 1);
-      }
+      CheckValueFor(kind, entries.Get(i), lists.FileName(list), lists.BareName(list),
+                    std::int64_t{i} + 1);
     }
   }
 }

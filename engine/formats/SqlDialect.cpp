@@ -51,6 +51,19 @@ std::string TypeOfValues(SqlDialect dialect, Column column, const ValueBytes& by
   if (column == Column::Id) {
     return "BIGINT PRIMARY KEY";
   }
+  if (column == Column::Key) {
+    if (dialect != SqlDialect::MySql) {
+      return "TEXT PRIMARY KEY";
+    }
+    const std::uint64_t longest = std::max<std::uint64_t>(bytes.longestCharacters, 1);
+    if (longest > kLongestMySqlVarchar) {
+      throw EOptionError("keys", "a key of " + IntToStr(static_cast<std::int64_t>(longest)) +
+                                     " characters is longer than a MySQL key can be (" +
+                                     IntToStr(static_cast<std::int64_t>(kLongestMySqlVarchar)) +
+                                     ")");
+    }
+    return "VARCHAR(" + IntToStr(static_cast<std::int64_t>(longest)) + ") PRIMARY KEY";
+  }
   switch (FieldOf(column).type) {
   case FieldType::Integer:
     return "INTEGER NOT NULL";

@@ -40,7 +40,7 @@ std::vector<ValueBytes> ColumnBytesOf(const WordLists& lists, const RecordStyle&
   initial.longestBytes = std::min<std::uint64_t>(initial.longestBytes, 4);
   initial.nonText = false;
 
-  std::vector<ValueBytes> columns(AllColumns().size());
+  std::vector<ValueBytes> columns(kFieldCount); // the key's, where a run has keys, is the run's
   const auto column = [&](Column c) -> ValueBytes& { return columns[static_cast<std::size_t>(c)]; };
   column(Column::Id) = Fixed("0123456789", 20);
   column(Column::Sex) = Fixed("femal", 6);

@@ -35,7 +35,7 @@ const std::vector<Column>& DefaultColumns() {
 }
 
 const std::vector<Column>& AllColumns() {
-  static const std::vector<Column> columns = FirstColumns(kFieldCount);
+  static const std::vector<Column> columns = FirstColumns(static_cast<std::size_t>(Column::Key));
   return columns;
 }
 

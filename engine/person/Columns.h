@@ -41,9 +41,10 @@ enum class Column {
   Latitude,
   Longitude,
   TimeZone,
+  Key, // not a person's: the key a person was made for, first in a run of keys instead of id
 };
 
-inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Column::TimeZone) + 1;
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Column::Key) + 1;
 
 // What a field's values are, for the formats and front ends that type them.
 enum class FieldType {
@@ -91,7 +92,7 @@ void AppendColumnValue(Column column, const Record& record, RecordBuffer& out) n
 
 // The eleven columns a run has unless asked for others, in their order.
 const std::vector<Column>& DefaultColumns();
-// Every field, in the order of Column.
+// Every field of a person, in the order of Column: all but the key.
 const std::vector<Column>& AllColumns();
 
 // The columns of a comma-separated list of names, in the order given, or every field for

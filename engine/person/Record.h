@@ -32,6 +32,7 @@ struct Record {
                           // window's draw from seeds made from it
   const RecordStyle* style = nullptr;     // the run's, which outlives the record
   const class Country* country = nullptr; // the lists' conventions, which outlive it too
+  std::string_view key;                   // in a run of keys, the key it was made for
   bool male = true;
   std::string_view firstName;
   std::string_view lastName;

@@ -37,9 +37,9 @@ RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex,
   }
 }
 
-void RecordMaker::Make(std::uint64_t index, Record& record) {
-  const std::uint64_t seed = runSeed_ + index * kSeedStep;
-  record.id = index + 1;
+void RecordMaker::MakeAt(PersonPlace place, Record& record) {
+  const std::uint64_t seed = place.seed + place.index * kSeedStep;
+  record.id = place.index + 1;
   record.seed = seed;
   record.style = &style_;
   record.country = &lists_.Conventions();

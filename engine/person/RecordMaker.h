@@ -2,6 +2,7 @@
 
 #include "engine/lists/WordLists.h"
 #include "engine/person/ComposeIdentity.h"
+#include "engine/person/PersonKeys.h"
 #include "engine/person/Record.h"
 
 #include "classlib/core/Random.h"
@@ -23,7 +24,9 @@ public:
   RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
               RecordStyle style = {});
 
-  void Make(std::uint64_t index, Record& record);
+  void Make(std::uint64_t index, Record& record) { MakeAt({runSeed_, index}, record); }
+  // The person at that place of any run: of the run with that seed, the record of that index.
+  void MakeAt(PersonPlace place, Record& record);
 
 private:
   // With an age range: the days since 1970 of the earliest birth date that gives an age in it on

@@ -10,6 +10,7 @@
 // The value of each field (the table of fields at the end of RecordText.cpp names them). Fields whose value is one
 // entry kept in memory (a list's, the place facts', a constant) give it as a view that lasts as
 // long as the lists; the others append it, as plain bytes with nothing escaped.
+inline std::string_view KeyOf(const Record& r) noexcept { return r.key; }
 inline std::string_view SexOf(const Record& r) noexcept { return r.male ? "male" : "female"; }
 inline std::string_view FirstNameOf(const Record& r) noexcept { return r.firstName; }
 inline std::string_view LastNameOf(const Record& r) noexcept { return r.lastName; }

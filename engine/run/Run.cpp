@@ -68,8 +68,7 @@ public:
 private:
   void Work() {
     try {
-      const bool utf8 = settings_.utf8Text || FormatOf(settings_.format.kind).utf8Only;
-      RecordMaker maker(lists_, settings_.seed, settings_.sex, utf8, settings_.style);
+      StretchMaker maker(lists_, settings_);
       const auto format = MakeRecordFormat(settings_.format, columnBytes_);
       RecordBuffer buffer;
       std::uint64_t stretch = 0;

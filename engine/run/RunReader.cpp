@@ -9,16 +9,39 @@ RunPlan PlanRun(const WordLists& lists, const RunSettings& settings) {
     lists.Places().Require();
   }
   std::vector<ValueBytes> columnBytes = ColumnBytesOf(lists, settings.style);
+  if (settings.keys != nullptr) {
+    ValueBytes& keys = columnBytes[static_cast<std::size_t>(Column::Key)];
+    for (const std::string_view key : settings.keys->keys) {
+      keys.Add(key);
+    }
+    if (!Carries(settings.format.kind, keys)) {
+      const RunKeys& given = *settings.keys;
+      for (std::size_t i = 0; i < given.keys.size(); ++i) {
+        CheckValueFor(settings.format.kind, given.keys[i], given.shownName, given.shownName,
+                      static_cast<std::int64_t>(i) + 1);
+      }
+    }
+  }
   const std::size_t room = RecordRoom(settings.format, columnBytes);
   return RunPlan{std::move(columnBytes), room};
 }
 
-void AppendStretch(RecordMaker& maker, RecordFormat& format, const RunSettings& settings,
+StretchMaker::StretchMaker(const WordLists& lists, const RunSettings& settings)
+    : maker(lists, settings.seed, settings.sex,
+            settings.utf8Text || FormatOf(settings.format.kind).utf8Only, settings.style),
+      keys(settings.keys != nullptr ? settings.keys->secret->Copy() : nullptr) {}
+
+void AppendStretch(StretchMaker& maker, RecordFormat& format, const RunSettings& settings,
                    std::size_t room, std::uint64_t begin, std::uint64_t end, RecordBuffer& out) {
   Record record;
   for (std::uint64_t i = begin; i < end; ++i) {
     out.Reserve(room);
-    maker.Make(settings.start + i, record);
+    if (maker.keys) {
+      record.key = settings.keys->keys[i];
+      maker.maker.MakeAt(maker.keys->PlaceOf(record.key), record);
+    } else {
+      maker.maker.Make(settings.start + i, record);
+    }
     format.AppendRecord(i, settings.count, record, out);
   }
 }
@@ -30,8 +53,7 @@ RunReader::RunReader(const WordLists& lists, const RunSettings& settings, std::u
                      std::uint64_t end)
     : settings_(settings), plan_(PlanRun(lists, settings)),
       format_(MakeRecordFormat(settings.format, plan_.columnBytes)),
-      maker_(lists, settings.seed, settings.sex,
-             settings.utf8Text || FormatOf(settings.format.kind).utf8Only, settings.style),
+      maker_(lists, settings),
       headerDue_(begin == 0), footerDue_(end == settings.count), begin_(begin), next_(begin),
       end_(end) {}
 

@@ -17,12 +17,20 @@ struct RunPlan {
   std::vector<ValueBytes> columnBytes;
   std::size_t room;
 };
-// Raises EWordListError where the lists cannot make the run: an entry the format cannot carry,
-// or place fields without usable place facts.
+// Raises EWordListError where the lists cannot make the run: an entry (or a key) the format
+// cannot carry, or place fields without usable place facts.
 RunPlan PlanRun(const WordLists& lists, const RunSettings& settings);
 
-// Appends records begin to end (from 0) of the run to out, making each with maker.
-void AppendStretch(RecordMaker& maker, RecordFormat& format, const RunSettings& settings,
+// What makes a thread's records: the maker, and in a run of keys this thread's copy of the
+// keyed hash.
+struct StretchMaker {
+  StretchMaker(const WordLists& lists, const RunSettings& settings);
+  RecordMaker maker;
+  std::unique_ptr<PersonKeys> keys;
+};
+
+// Appends records begin to end (from 0) of the run to out.
+void AppendStretch(StretchMaker& maker, RecordFormat& format, const RunSettings& settings,
                    std::size_t room, std::uint64_t begin, std::uint64_t end, RecordBuffer& out);
 
 // A one-thread run, or a part of one, whose caller pulls its bytes a piece at a time, so that
@@ -48,7 +56,7 @@ private:
   RunSettings settings_;
   RunPlan plan_;
   std::unique_ptr<RecordFormat> format_;
-  RecordMaker maker_;
+  StretchMaker maker_;
   RecordBuffer buffer_;
   std::string text_; // the header or the footer
   bool headerDue_;

@@ -2,6 +2,7 @@
 
 #include "engine/common/OptionError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -54,6 +55,10 @@ FormatOptions ResolveFormat(const FormatRequest& request) {
                              " have columns; the text format has the window's seven lines");
     }
     options.columns = ParseColumns(*request.fields);
+  }
+  if (request.keyed && chosen->hasColumns) {
+    std::erase(options.columns, Column::Id);
+    options.columns.insert(options.columns.begin(), Column::Key);
   }
   if (!request.header && !chosen->hasHeader) {
     throw EOptionError("header",
@@ -110,4 +115,18 @@ void CheckRange(std::uint64_t start, std::uint64_t count) {
   if (start > std::numeric_limits<std::uint64_t>::max() - count) {
     throw EOptionError("start", "the start plus the count must not pass 2^64 - 1, the largest id");
   }
+}
+
+std::vector<std::string_view> CutKeys(std::string_view text) {
+  std::vector<std::string_view> keys;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view key = text.substr(start, end - start);
+    if (end < text.size() && !key.empty() && key.back() == '\r') {
+      key.remove_suffix(1);
+    }
+    keys.push_back(key);
+    start = end + 1;
+  }
+  return keys;
 }

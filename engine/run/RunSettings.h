@@ -1,13 +1,28 @@
 #pragma once
 
-#include "engine/person/Record.h"
 #include "engine/formats/RecordFormat.h"
 #include "engine/lists/Sex.h"
+#include "engine/person/PersonKeys.h"
+#include "engine/person/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The keys of a run of keys: record i is the person of key i under the secret, whatever the
+// run's seed and start, with the key as its first column.
+struct RunKeys {
+  std::string shownName; // the file the keys came from, as messages name it
+  std::vector<std::string_view> keys; // views into text the caller keeps for the run
+  std::shared_ptr<const PersonKeys> secret; // copied for each thread
+};
+
+// Cuts text into keys, one a line, LF or CR LF; an empty line is the empty key, and a last line
+// break ends the last key rather than starting another.
+std::vector<std::string_view> CutKeys(std::string_view text);
 
 struct RunSettings {
   std::uint64_t count = 10;
@@ -20,6 +35,7 @@ struct RunSettings {
   // whole UTF-8 character, otherwise a byte. Formats that carry only UTF-8 always take it so.
   bool utf8Text = true;
   unsigned threads = 1;
+  const RunKeys* keys = nullptr; // a run of keys (count is theirs), or a run of places
 };
 
 // male, female or mixed; raises EOptionError("sex") for any other name.
@@ -33,6 +49,7 @@ struct FormatRequest {
   std::optional<std::string> table;
   std::optional<std::string> dialect;
   bool inserts = false;
+  bool keyed = false; // a run of keys: key comes first, in the place of id
 };
 
 // The format's options, checked: raises EOptionError for an unknown format, field, dialect or

@@ -1,5 +1,5 @@
 # What building and running Varnex needs on Debian 12.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libfontconfig-dev libcli11-dev fonts-wine
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgif-dev libfontconfig-dev libcli11-dev libssl-dev fonts-wine
   fonts-liberation2 fonts-dejavu-core librsvg2-bin)
 
 # What making the packages needs beside that: the Debian build and its checker, the Windows
@@ -9,7 +9,7 @@ PACKAGE_PACKAGES=(debhelper dh-python python3-all-dev dpkg-dev lintian googletes
 
 # What the Python package needs to build and install with pip, without a package index: the
 # system's Python, its venv and build tools, and pybind11.
-PYTHON_PACKAGES=(cmake make g++ python3-dev python3-venv python3-setuptools python3-wheel
+PYTHON_PACKAGES=(cmake make g++ libssl-dev python3-dev python3-venv python3-setuptools python3-wheel
   python3-pip pybind11-dev python3-pybind11)
 
 # What the WebAssembly build, the npm package and the page need: emscripten, Node.js, and
