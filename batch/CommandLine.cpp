@@ -45,6 +45,11 @@ country.txt, the country's conventions (without it, the United States').
 Countries (--country): us (the default), fr (France), de (Germany): the lists shipped
 for it. In France and Germany every phone is one set aside for fiction.
 
+Masking (varnex-batch mask --help): the people of a CSV, TSV or JSON Lines file replaced,
+  the same made-up person for the same key under the same secret, in every file and run:
+  varnex-batch mask --key email --replace 'name={first_name} {last_name}' \
+    --replace phone=phone --secret-file secret.txt -o masked.csv customers.csv
+
 Exit status: 0 done (also when the reader of the output goes away), 1 a word list, the
 output or the system failed, 2 the command line is wrong.
 
@@ -167,6 +172,30 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                "Never show it (default: shown on a terminal\n"
                "when a run takes more than a second)");
 
+  CLI::App* mask = app.add_subcommand(
+      "mask", "Replace the people of a CSV, TSV or JSON Lines file with made-up ones: the\n"
+              "same person for the same key, under a secret, with every field agreeing");
+  mask->fallthrough(); // the options of a run that also serve here (-o, -d, --country, ...)
+  std::string keyColumn;
+  std::vector<std::string> replacements;
+  std::string input = "-";
+  mask->add_option("--key", keyColumn, "The column (JSON: the name) whose value picks the person")
+      ->type_name("COLUMN")
+      ->required();
+  mask->add_option("--replace", replacements,
+                   "A column and what its values become: one field\n"
+                   "(phone=phone) or a pattern of them\n"
+                   "('name={first_name} {last_name}'); once for each column")
+      ->type_name("COLUMN=FIELD")
+      ->allow_extra_args(false) // one each time, so that the input follows
+      ->required();
+  mask->add_option("input", input, "The file (csv, tsv, jsonl; default -: standard input)")
+      ->type_name("INPUT");
+  mask->footer("Every other column keeps its bytes; an empty value (JSON null or \"\") stays empty.\n"
+               "Also: -f csv|tsv|jsonl (default: by the input's extension, else csv), -o FILE,\n"
+               "--secret-file FILE (or VARNEX_SECRET), -d DIR or --country CODE, -j N, --as-of,\n"
+               "--ages, --fictional-phones, --unique-emails: as for a run.");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -181,6 +210,47 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
 
   BatchCommand command;
   RunSettings& settings = command.settings;
+  if (mask->parsed()) {
+    for (const char* option : {"--count", "--start", "--seed", "--sex", "--fields", "--no-header",
+                               "--table", "--dialect", "--inserts", "--keys", "--progress",
+                               "--no-progress"}) {
+      if (app.count(option) > 0) {
+        throw EUsageError(std::string("mask: ") + option + " has no use here");
+      }
+    }
+    MaskCommand& masking = command.mask.emplace();
+    masking.input = input;
+    masking.settings.inputName = input == "-" ? "standard input" : input;
+    masking.settings.keyColumn = keyColumn;
+    std::string named = format;
+    if (app.count("--format") == 0) {
+      const std::string extension = input.substr(std::min(input.size(), input.rfind('.')));
+      named = extension == ".tsv" || extension == ".tab"        ? "tsv"
+              : extension == ".jsonl" || extension == ".ndjson" ? "jsonl"
+                                                                : "csv";
+    }
+    const FormatInfo* chosen = FindFormat(named);
+    if (chosen == nullptr || (chosen->kind != FormatKind::Csv && chosen->kind != FormatKind::Tsv &&
+                              chosen->kind != FormatKind::JsonLines)) {
+      throw EUsageError("mask: --format: masks csv, tsv or jsonl");
+    }
+    masking.settings.format = chosen->kind;
+    try {
+      for (const std::string& replacement : replacements) {
+        masking.settings.replacements.push_back(ParseReplacement(replacement));
+      }
+    } catch (const EOptionError& e) {
+      throw EUsageError("mask: --" + e.Option() + ": " + e.Reason());
+    }
+    for (std::size_t i = 0; i < masking.settings.replacements.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (masking.settings.replacements[i].column == masking.settings.replacements[j].column) {
+          throw EUsageError("mask: --replace: the column " +
+                            masking.settings.replacements[i].column + " is given twice");
+        }
+      }
+    }
+  }
   settings.count = ParseNumber<std::uint64_t>(count, "--count");
   settings.start = ParseNumber<std::uint64_t>(start, "--start");
   settings.style.fictionalPhones = fictionalPhones;
@@ -219,10 +289,13 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
     command.keysFile = keys;
   }
   if (app.count("--secret-file") > 0) {
-    if (!request.keyed) {
+    if (!request.keyed && !command.mask) {
       throw EUsageError("--secret-file: only --keys and mask make people from a secret");
     }
     command.secretFile = secretFile;
+  }
+  if (command.mask) {
+    request.format = "csv"; // the run's format, which mask does not use
   }
   try {
     settings.sex = ParseSex(sex); // the parser took only the three names
@@ -258,5 +331,11 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
   command.progress = showProgress  ? Progress::Mode::On
                      : progressOff ? Progress::Mode::Off
                                    : Progress::Mode::Automatic;
+  if (command.mask) {
+    MaskSettings& masking = command.mask->settings;
+    masking.style = settings.style;
+    masking.utf8Text = settings.utf8Text;
+    masking.threads = settings.threads;
+  }
   return command;
 }

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "engine/run/RunSettings.h"
-#include "engine/lists/ShippedCountries.h"
 #include "batch/Progress.h"
+#include "engine/lists/ShippedCountries.h"
+#include "engine/mask/Mask.h"
+#include "engine/run/RunSettings.h"
 
 #include <optional>
 #include <string>
+
+// varnex-batch mask: the rows of input with their people replaced.
+struct MaskCommand {
+  MaskSettings settings; // all but the secret, which is read once the command line is whole
+  std::string input = "-";
+};
 
 struct BatchCommand {
   RunSettings settings;
@@ -16,6 +23,7 @@ struct BatchCommand {
   std::optional<std::string> keysFile;   // as given with --keys: a run of keys
   std::optional<std::string> secretFile; // as given with --secret-file
   Progress::Mode progress = Progress::Mode::Automatic;
+  std::optional<MaskCommand> mask; // the mask command, instead of a run
 };
 
 // The command of this command line, or nothing when it asked for --help or --version (which

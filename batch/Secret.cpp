@@ -28,7 +28,8 @@ std::string ReadSecret(const std::optional<std::string>& secretFile) {
   if (secret.size() < kShortestSecret) {
     throw EUsageError("the secret (" + std::string(secretFile ? *secretFile : "VARNEX_SECRET") +
                       ") has " + IntToStr(static_cast<std::int64_t>(secret.size())) +
-                      " bytes; give at least " + IntToStr(static_cast<std::int64_t>(kShortestSecret)) +
+                      " bytes; give at least " +
+                      IntToStr(static_cast<std::int64_t>(kShortestSecret)) +
                       ", or people could be traced to their keys by trying every secret");
   }
   return secret;

@@ -1,4 +1,5 @@
 #include "batch/CommandLine.h"
+#include "batch/Input.h"
 #include "batch/ListFolder.h"
 #include "batch/Output.h"
 #include "batch/Progress.h"
@@ -23,6 +24,18 @@ int main(int argc, char** argv) {
   try {
     const std::optional<BatchCommand> command = ParseCommandLine(argc, argv);
     if (!command) {
+      return 0;
+    }
+    if (command->mask) {
+      MaskSettings masking = command->mask->settings;
+      masking.secret = MakePersonKeys(ReadSecret(command->secretFile));
+      folder = ChooseListFolder(command->listFolder, command->country);
+      const WordLists lists(ListFiles::FromFolder(folder->path, masking.sex), masking.sex);
+      Input input(command->mask->input);
+      const auto output = command->outputFile ? std::make_unique<Output>(*command->outputFile)
+                                              : std::make_unique<Output>();
+      MaskRows(lists, masking, input, *output);
+      output->Commit();
       return 0;
     }
     RunSettings settings = command->settings;

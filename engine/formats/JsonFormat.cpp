@@ -1,28 +1,9 @@
 #include "engine/formats/ByteScan.h"
+#include "engine/formats/JsonString.h"
 #include "engine/formats/RecordFormat.h"
 #include "engine/person/RecordText.h"
 
 namespace {
-
-// Appends text as the inside of a JSON string; the text is UTF-8, checked when it was loaded.
-void AppendJsonEscaped(std::string_view text, RecordBuffer& out) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-}
 
 // The bytes a JSON string escapes: the quote, the backslash and the controls.
 std::bitset<256> EscapedBytes() {

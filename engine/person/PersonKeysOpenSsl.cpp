@@ -19,11 +19,11 @@ public:
     context_ = mac != nullptr ? EVP_MAC_CTX_new(mac) : nullptr;
     EVP_MAC_free(mac);
     char digest[] = "SHA256";
-    const OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_END};
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                 OSSL_PARAM_END};
     if (context_ == nullptr ||
-        EVP_MAC_init(context_, reinterpret_cast<const unsigned char*>(secret.data()),
-                     secret.size(), params) != 1) {
+        EVP_MAC_init(context_, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                     params) != 1) {
       EVP_MAC_CTX_free(context_);
       throw Exception("The system's OpenSSL cannot compute HMAC-SHA-256");
     }
@@ -43,8 +43,8 @@ public:
     std::size_t length = 0;
     // A null key starts again with the secret given first.
     if (EVP_MAC_init(context_, nullptr, 0, nullptr) != 1 ||
-        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(key.data()),
-                       key.size()) != 1 ||
+        EVP_MAC_update(context_, reinterpret_cast<const unsigned char*>(key.data()), key.size()) !=
+            1 ||
         EVP_MAC_final(context_, digest.data(), &length, digest.size()) != 1 || length != 32) {
       throw Exception("The system's OpenSSL failed to compute HMAC-SHA-256");
     }

@@ -44,9 +44,9 @@ private:
   void Open() {
     if (!Succeeded(BCryptOpenAlgorithmProvider(&algorithm_, BCRYPT_SHA256_ALGORITHM, nullptr,
                                                BCRYPT_ALG_HANDLE_HMAC_FLAG)) ||
-        !Succeeded(BCryptCreateHash(algorithm_, &hash_, nullptr, 0,
-                                    reinterpret_cast<PUCHAR>(secret_.data()),
-                                    static_cast<ULONG>(secret_.size()), BCRYPT_HASH_REUSABLE_FLAG))) {
+        !Succeeded(BCryptCreateHash(
+            algorithm_, &hash_, nullptr, 0, reinterpret_cast<PUCHAR>(secret_.data()),
+            static_cast<ULONG>(secret_.size()), BCRYPT_HASH_REUSABLE_FLAG))) {
       throw Exception("Windows cannot compute HMAC-SHA-256");
     }
   }

@@ -9,7 +9,7 @@ import re
 import sys
 
 # The engine's stages, lowest first: each sees only those before it.
-STAGES = ["common", "lists", "person", "formats", "run"]
+STAGES = ["common", "lists", "person", "formats", "run", "mask"]
 # What the engine may include outside itself.
 ENGINE_MAY_INCLUDE = ("classlib/core/",)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

@@ -1,0 +1,31 @@
+#include "batch/Input.h"
+
+#include "classlib/core/Exception.h"
+
+#include <cerrno>
+#include <cstring>
+
+Input::Input(const std::string& fileName)
+    : file_(fileName == "-" ? stdin : std::fopen(fileName.c_str(), "rb")),
+      name_(fileName == "-" ? "standard input" : fileName) {
+  if (file_ == nullptr) {
+    throw EFOpenError(fileName);
+  }
+  if (file_ == stdin) {
+    ReadStandardInputAsBytes();
+  }
+}
+
+Input::~Input() {
+  if (file_ != stdin) {
+    std::fclose(file_);
+  }
+}
+
+std::size_t Input::Read(char* buffer, std::size_t size) {
+  const std::size_t read = std::fread(buffer, 1, size, file_);
+  if (read == 0 && std::ferror(file_)) {
+    throw EStreamError("Cannot read " + name_ + ": " + std::strerror(errno));
+  }
+  return read;
+}

@@ -1,0 +1,3 @@
+#include "batch/Input.h"
+
+void ReadStandardInputAsBytes() {} // bytes already

@@ -1,0 +1,491 @@
+#include "engine/mask/Mask.h"
+
+#include "engine/formats/ByteScan.h"
+#include "engine/formats/EntryCheck.h"
+#include "engine/formats/JsonString.h"
+#include "engine/mask/DelimitedRows.h"
+#include "engine/mask/JsonLine.h"
+#include "engine/person/ColumnBytes.h"
+#include "engine/person/RecordMaker.h"
+
+#include "classlib/core/Text.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+EInputError::EInputError(const std::string& file, std::int64_t line, const std::string& problem)
+    : Exception(file + ", line " + IntToStr(line) + ": " + problem), file_(file), line_(line) {}
+
+namespace {
+
+// What a thread takes at a time: large enough that handing it on costs little.
+constexpr std::size_t kStretchBytes = 1 << 20;
+// Recent keys a thread remembers the people of: real data repeats its keys.
+constexpr std::size_t kCachedKeys = 1 << 14;
+
+// What the header (or, in JSON Lines, each object's names) says: which field is the key and
+// which are replaced, by what.
+struct ColumnPlan {
+  std::size_t key = 0;
+  std::vector<const Replacement*> replaced; // by field; null where the field is kept
+};
+
+// Masks stretches of whole rows; one per thread.
+class RowMasker {
+public:
+  RowMasker(const WordLists& lists, const MaskSettings& settings, const ColumnPlan& plan,
+            const std::vector<ValueBytes>& columnBytes)
+      : settings_(settings), plan_(plan),
+        maker_(lists, 0, settings.sex,
+               settings.utf8Text || settings.format == FormatKind::JsonLines, settings.style),
+        keys_(settings.secret->Copy()),
+        cache_(kCachedKeys), text_{settings.format == FormatKind::Tsv ? '\t' : ',',
+                                   settings.format == FormatKind::Csv} {
+    for (const Replacement& replacement : settings.replacements) {
+      room_ += 6 * replacement.Longest(columnBytes) + 2;
+    }
+  }
+
+  // Appends the rows of stretch, whose first row starts on line firstLine of the input.
+  void Mask(std::string_view stretch, std::int64_t firstLine, RecordBuffer& out) {
+    std::int64_t line = firstLine;
+    for (std::size_t at = 0; at < stretch.size();) {
+      std::size_t end = text_.RowEnd(stretch.substr(at), true);
+      end = end == std::string_view::npos ? stretch.size() - at : end; // cut whole by the reader
+      const std::string_view row = stretch.substr(at, end);
+      out.Reserve(2 * row.size() + room_);
+      if (settings_.format == FormatKind::JsonLines) {
+        MaskObject(row, line, out);
+      } else {
+        MaskDelimited(row, line, out);
+      }
+      line += static_cast<std::int64_t>(std::count(row.begin(), row.end(), '\n'));
+      at += end;
+    }
+  }
+
+private:
+  void MaskDelimited(std::string_view row, std::int64_t line, RecordBuffer& out) {
+    std::string_view lineBreak;
+    const std::string_view content = WithoutLineBreak(row, lineBreak);
+    if (content.empty()) { // a blank line, kept as it is
+      out += row;
+      return;
+    }
+    if (!text_.Fields(content, fields_)) {
+      Fail(line, "a quoted field goes on after its closing quote");
+    }
+    if (fields_.size() != plan_.replaced.size()) {
+      Fail(line, IntToStr(static_cast<std::int64_t>(fields_.size())) +
+                     (fields_.size() == 1 ? " field" : " fields") + " where the header has " +
+                     IntToStr(static_cast<std::int64_t>(plan_.replaced.size())));
+    }
+    const Record* person = nullptr;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (i > 0) {
+        out += text_.separator;
+      }
+      const Replacement* replacement = plan_.replaced[i];
+      const std::string_view field = fields_[i];
+      if (replacement == nullptr || field.empty() || field == "\"\"") {
+        out += field;
+        continue;
+      }
+      if (person == nullptr) {
+        person = &PersonOf(FieldValue(fields_[plan_.key], scratch_));
+      }
+      const std::size_t start = out.Size();
+      replacement->Append(*person, out);
+      if (text_.quotes && HoldsAny<false, ',', '"', '\r', '\n'>(out.Tail(start))) {
+        value_.assign(out.Tail(start));
+        out.Truncate(start);
+        out += '"';
+        for (const char c : value_) {
+          out += c;
+          if (c == '"') {
+            out += '"';
+          }
+        }
+        out += '"';
+      }
+    }
+    out += lineBreak;
+  }
+
+  void MaskObject(std::string_view row, std::int64_t line, RecordBuffer& out) {
+    std::string_view lineBreak;
+    const std::string_view content = WithoutLineBreak(row, lineBreak);
+    if (content.find_first_not_of(" \t\r") == std::string_view::npos) {
+      out += row;
+      return;
+    }
+    if (const std::size_t bad = FirstInvalidUtf8Byte(content); bad != std::string_view::npos) {
+      Fail(line, "byte " + IntToStr(static_cast<std::int64_t>(bad) + 1) +
+                     " is not UTF-8, which JSON needs");
+    }
+    if (const std::string problem = JsonObjectMembers(content, members_); !problem.empty()) {
+      Fail(line, problem);
+    }
+    std::string_view key; // no key member, or a null one: the empty key
+    bool anyReplaced = false;
+    for (const JsonMember& member : members_) {
+      const std::string_view value =
+          content.substr(member.valueBegin, member.valueEnd - member.valueBegin);
+      if (NameIs(member.name, settings_.keyColumn)) {
+        if (value.front() == '"') {
+          if (!DecodeJsonString(value.substr(1, value.size() - 2), key_)) {
+            Fail(line, "the key holds an escape that is not JSON's");
+          }
+          key = key_;
+        } else if (value.front() == '{' || value.front() == '[') {
+          Fail(line, "the key " + settings_.keyColumn + " is an object or an array");
+        } else if (value != "null") {
+          key = value; // a number, true or false: its text
+        }
+      }
+      anyReplaced = anyReplaced || (ReplacementOf(member.name) != nullptr && !Empty(value));
+    }
+    if (!anyReplaced) {
+      out += row;
+      return;
+    }
+    const Record& person = PersonOf(key);
+    std::size_t copied = 0;
+    for (const JsonMember& member : members_) {
+      const Replacement* replacement = ReplacementOf(member.name);
+      const std::string_view value =
+          content.substr(member.valueBegin, member.valueEnd - member.valueBegin);
+      if (replacement == nullptr || Empty(value)) {
+        continue;
+      }
+      out += content.substr(copied, member.valueBegin - copied);
+      field_.Clear();
+      field_.Reserve(room_);
+      replacement->Append(person, field_);
+      out += '"';
+      AppendJsonEscaped(field_.View(), out);
+      out += '"';
+      copied = member.valueEnd;
+    }
+    out += content.substr(copied);
+    out += lineBreak;
+  }
+
+  static bool Empty(std::string_view jsonValue) {
+    return jsonValue == "null" || jsonValue == "\"\"";
+  }
+
+  // Whether a member's name, as written, is this name.
+  bool NameIs(std::string_view written, const std::string& name) {
+    if (written.find('\\') == std::string_view::npos) {
+      return written == name;
+    }
+    return DecodeJsonString(written, name_) && name_ == name;
+  }
+
+  const Replacement* ReplacementOf(std::string_view written) {
+    for (const Replacement& replacement : settings_.replacements) {
+      if (NameIs(written, replacement.column)) {
+        return &replacement;
+      }
+    }
+    return nullptr;
+  }
+
+  // The person of a key, from the cache of recent keys where it was asked for lately.
+  const Record& PersonOf(std::string_view key) {
+    Cached& slot = cache_[std::hash<std::string_view>{}(key) % cache_.size()];
+    if (!slot.used || slot.key != key) {
+      slot.used = true;
+      slot.key.assign(key);
+      slot.place = keys_->PlaceOf(key);
+    }
+    maker_.MakeAt(slot.place, record_);
+    return record_;
+  }
+
+  [[noreturn]] void Fail(std::int64_t line, const std::string& problem) {
+    throw EInputError(settings_.inputName, line, problem);
+  }
+
+  struct Cached {
+    bool used = false;
+    std::string key;
+    PersonPlace place;
+  };
+
+  const MaskSettings& settings_;
+  const ColumnPlan& plan_;
+  RecordMaker maker_;
+  std::unique_ptr<PersonKeys> keys_;
+  std::vector<Cached> cache_;
+  DelimitedText text_;
+  std::size_t room_ = 0; // for the replaced values of a row, escaped
+  Record record_;
+  std::vector<std::string_view> fields_;
+  std::vector<JsonMember> members_;
+  std::string scratch_, key_, name_, value_;
+  RecordBuffer field_;
+};
+
+// Reads the input in stretches of whole rows, has threads mask them and writes them in order.
+class MaskPipeline {
+public:
+  MaskPipeline(const WordLists& lists, const MaskSettings& settings, ByteSource& source,
+               ByteSink& sink)
+      : lists_(lists), settings_(settings), source_(source),
+        sink_(sink), text_{settings.format == FormatKind::Tsv ? '\t' : ',',
+                           settings.format == FormatKind::Csv} {}
+
+  void Run() {
+    CheckEntriesFor(settings_.format, lists_);
+    std::vector<Column> fields;
+    for (const Replacement& replacement : settings_.replacements) {
+      const std::vector<Column> taken = replacement.Fields();
+      fields.insert(fields.end(), taken.begin(), taken.end());
+    }
+    if (NeedsPlaces(fields)) {
+      lists_.Places().Require();
+    }
+    columnBytes_ = ColumnBytesOf(lists_, settings_.style);
+    if (settings_.format != FormatKind::JsonLines) {
+      ReadHeader();
+    }
+    const unsigned helpers = settings_.threads > 1 ? settings_.threads : 0;
+    std::vector<std::thread> threads;
+    try {
+      for (unsigned i = 0; i < helpers; ++i) {
+        threads.emplace_back([this] { Work(); });
+      }
+    } catch (const std::system_error& e) {
+      Stop(std::make_exception_ptr(Exception(
+               "cannot start thread " + IntToStr(static_cast<std::int64_t>(threads.size()) + 1) +
+               " of " + IntToStr(helpers) + " (" + e.what() + "); give fewer threads")),
+           0);
+    }
+    try {
+      Read(helpers > 0);
+    } catch (...) {
+      Stop(std::current_exception(), number_);
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    if (failure_) {
+      std::rethrow_exception(failure_);
+    }
+    WriteReady(); // what the helpers finished last
+  }
+
+private:
+  struct Stretch {
+    std::uint64_t number = 0;
+    std::int64_t firstLine = 1;
+    std::string text;
+  };
+
+  // The header row: the key column and the replaced columns, by name.
+  void ReadHeader() {
+    std::size_t end = std::string_view::npos;
+    while ((end = text_.RowEnd(pending_, atEnd_)) == std::string_view::npos && !atEnd_) {
+      Fill();
+    }
+    if (end == std::string_view::npos) {
+      if (pending_.empty()) {
+        return; // an empty input: nothing to mask
+      }
+      throw EInputError(settings_.inputName, 1, "a quote that is never closed");
+    }
+    const std::string_view row = std::string_view(pending_).substr(0, end);
+    std::string_view lineBreak;
+    std::vector<std::string_view> names;
+    std::string_view content = WithoutLineBreak(row, lineBreak);
+    const bool bom = content.substr(0, 3) == "\xEF\xBB\xBF";
+    if (!text_.Fields(content.substr(bom ? 3 : 0), names)) {
+      throw EInputError(settings_.inputName, 1, "a quoted name goes on after its closing quote");
+    }
+    std::string scratch;
+    const auto find = [&](const std::string& name, const char* what) {
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (FieldValue(names[i], scratch) == name) {
+          return i;
+        }
+      }
+      throw EInputError(settings_.inputName, 1,
+                        "the header has no column " + name + " (" + what + ")");
+    };
+    plan_.key = find(settings_.keyColumn, "the key");
+    plan_.replaced.assign(names.size(), nullptr);
+    for (const Replacement& replacement : settings_.replacements) {
+      plan_.replaced[find(replacement.column, "to replace")] = &replacement;
+    }
+    sink_.Write(row);
+    line_ += static_cast<std::int64_t>(std::count(row.begin(), row.end(), '\n'));
+    pending_.erase(0, end);
+  }
+
+  void Fill() {
+    const std::size_t size = pending_.size();
+    pending_.resize(size + kStretchBytes);
+    const std::size_t read = source_.Read(pending_.data() + size, kStretchBytes);
+    pending_.resize(size + read);
+    atEnd_ = read == 0;
+  }
+
+  // Cuts the input into stretches of whole rows: masked here with no helpers, else handed on.
+  void Read(bool handOn) {
+    std::unique_ptr<RowMasker> masker;
+    RecordBuffer out;
+    for (;;) {
+      if (pending_.size() < kStretchBytes && !atEnd_) {
+        Fill();
+        continue;
+      }
+      std::size_t cut = 0; // the end of the last whole row
+      for (std::size_t end; cut < pending_.size() &&
+                            (end = text_.RowEnd(std::string_view(pending_).substr(cut), atEnd_)) !=
+                                std::string_view::npos;) {
+        cut += end;
+        if (cut >= kStretchBytes) {
+          break;
+        }
+      }
+      if (cut == 0) {
+        if (pending_.empty()) {
+          return;
+        }
+        if (atEnd_) {
+          throw EInputError(settings_.inputName, line_, "a quote that is never closed");
+        }
+        Fill(); // a row longer than a stretch
+        continue;
+      }
+      Stretch stretch{number_++, line_, pending_.substr(0, cut)};
+      pending_.erase(0, cut);
+      line_ +=
+          static_cast<std::int64_t>(std::count(stretch.text.begin(), stretch.text.end(), '\n'));
+      if (!handOn) {
+        if (!masker) {
+          masker = std::make_unique<RowMasker>(lists_, settings_, plan_, columnBytes_);
+        }
+        out.Clear();
+        masker->Mask(stretch.text, stretch.firstLine, out);
+        sink_.Write(out.View());
+        continue;
+      }
+      for (;;) { // stretches read and not yet written stay few: that bounds the memory
+        WriteReady();
+        std::unique_lock lock(mutex_);
+        if (failure_) {
+          return;
+        }
+        if (stretch.number - written_ < 2 * std::uint64_t{settings_.threads}) {
+          queue_.push_back(std::move(stretch));
+          changed_.notify_all();
+          break;
+        }
+        changed_.wait(lock, [&] { return failure_ || ready_.count(written_) > 0; });
+      }
+    }
+  }
+
+  void Work() {
+    try {
+      RowMasker masker(lists_, settings_, plan_, columnBytes_);
+      for (;;) {
+        Stretch stretch;
+        {
+          std::unique_lock lock(mutex_);
+          changed_.wait(lock, [&] { return failure_ || done_ || !queue_.empty(); });
+          if (failure_ || queue_.empty()) {
+            return;
+          }
+          stretch = std::move(queue_.front());
+          queue_.erase(queue_.begin());
+        }
+        RecordBuffer out;
+        try {
+          masker.Mask(stretch.text, stretch.firstLine, out);
+        } catch (...) {
+          Stop(std::current_exception(), stretch.number);
+          return;
+        }
+        const std::lock_guard lock(mutex_);
+        ready_.emplace(stretch.number, std::move(out));
+        changed_.notify_all();
+      }
+    } catch (...) {
+      Stop(std::current_exception(), 0);
+    }
+  }
+
+  // Writes the stretches due, in order, from the reading thread.
+  void WriteReady() {
+    for (;;) {
+      RecordBuffer due;
+      {
+        std::unique_lock lock(mutex_);
+        const auto found = ready_.find(written_);
+        if (failure_ || found == ready_.end()) {
+          return;
+        }
+        due = std::move(found->second);
+        ready_.erase(found);
+        ++written_;
+      }
+      changed_.notify_all();
+      sink_.Write(due.View());
+    }
+  }
+
+  // A failure ends the run. Of failures in several stretches, the earliest stretch's is told,
+  // as one thread would have met it first: stretches are taken in order, so any earlier one is
+  // being masked still, and may fail yet.
+  void Stop(std::exception_ptr failure, std::uint64_t stretch) {
+    const std::lock_guard lock(mutex_);
+    if (!failure_ || stretch < failedStretch_) {
+      failure_ = failure;
+      failedStretch_ = stretch;
+    }
+    changed_.notify_all();
+  }
+
+  const WordLists& lists_;
+  const MaskSettings& settings_;
+  ByteSource& source_;
+  ByteSink& sink_;
+  DelimitedText text_;
+  ColumnPlan plan_;
+  std::vector<ValueBytes> columnBytes_;
+  std::string pending_; // read and not yet cut into stretches
+  bool atEnd_ = false;
+  std::int64_t line_ = 1; // of the first row pending
+  std::uint64_t number_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Stretch> queue_;
+  std::map<std::uint64_t, RecordBuffer> ready_;
+  std::uint64_t written_ = 0;
+  bool done_ = false;
+  std::exception_ptr failure_;
+  std::uint64_t failedStretch_ = 0;
+};
+
+} // namespace
+
+void MaskRows(const WordLists& lists, const MaskSettings& settings, ByteSource& source,
+              ByteSink& sink) {
+  MaskPipeline(lists, settings, source, sink).Run();
+}
