@@ -6,6 +6,7 @@
 #include "engine/formats/EntryCheck.h"
 #include "engine/lists/ShippedCountries.h"
 #include "engine/lists/WordLists.h"
+#include "engine/mask/Replacement.h"
 #include "engine/person/ColumnBytes.h"
 #include "engine/person/RecordMaker.h"
 #include "engine/run/Run.h"
@@ -132,6 +133,54 @@ public:
   py::dict Columns(std::uint64_t start, std::uint64_t count,
                    const std::optional<std::string>& fields, bool arrays) {
     CheckRange(start, count);
+    return ColumnsOf(count, fields, arrays,
+                     [&](std::uint64_t i, Record& record) { Maker().Make(start + i, record); });
+  }
+
+  // The same, for the people at these places (seed, index) of any runs.
+  py::dict ColumnsAt(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& places,
+                     const std::optional<std::string>& fields, bool arrays) {
+    return ColumnsOf(places.size(), fields, arrays, [&](std::uint64_t i, Record& record) {
+      Maker().MakeAt({places[i].first, places[i].second}, record);
+    });
+  }
+
+  py::object PersonAt(std::uint64_t seed, std::uint64_t index) {
+    Record record;
+    Maker().MakeAt({seed, index}, record);
+    return Steal(objects_->Person(record));
+  }
+
+  // What a column's values become for the people at these places: a field, or a pattern of
+  // fields (the engine's replacement, as varnex-batch mask writes it).
+  py::list Replaced(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& places,
+                    const std::string& replacement) {
+    const Replacement parsed = ParseReplacement("column=" + replacement);
+    RecordMaker& maker = Maker();
+    if (NeedsPlaces(parsed.Fields())) {
+      utf8Lists_->Places().Require();
+    }
+    const std::size_t room = parsed.Longest(ColumnBytesOf(*utf8Lists_, style_));
+    py::list values(static_cast<py::size_t>(places.size()));
+    Record record;
+    RecordBuffer text;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      maker.MakeAt({places[i].first, places[i].second}, record);
+      text.Clear();
+      text.Reserve(room);
+      parsed.Append(record, text);
+      const std::string_view value = text.View();
+      PyList_SET_ITEM(values.ptr(), static_cast<Py_ssize_t>(i),
+                      PyUnicode_DecodeUTF8(value.data(), static_cast<Py_ssize_t>(value.size()),
+                                           "strict"));
+    }
+    return values;
+  }
+
+private:
+  template <class MakeOne>
+  py::dict ColumnsOf(std::uint64_t count, const std::optional<std::string>& fields, bool arrays,
+                     MakeOne makeOne) {
     const std::vector<Column> columns = fields ? ParseColumns(*fields) : DefaultColumns();
     Maker(); // the lists, checked
     if (NeedsPlaces(columns)) {
@@ -156,10 +205,9 @@ public:
       data.push_back(static_cast<char*>(array.mutable_data()));
       values.push_back(std::move(array));
     }
-    RecordMaker& maker = Maker();
     Record record;
     for (std::uint64_t i = 0; i < count; ++i) {
-      maker.Make(start + i, record);
+      makeOne(i, record);
       for (std::size_t c = 0; c < columns.size(); ++c) {
         if (!arrays) {
           PyList_SET_ITEM(values[c].ptr(), static_cast<py::ssize_t>(i),
@@ -191,6 +239,7 @@ public:
     return result;
   }
 
+public:
   // target: None for bytes, or a binary file object.
   py::object Write(const py::object& target, std::uint64_t count, std::uint64_t start,
                    const FormatRequest& request, unsigned threads) {
@@ -354,6 +403,10 @@ PYBIND11_MODULE(_varnex, module) {
       .def("people", &Generator::People, py::arg("start"), py::arg("count"))
       .def("columns", &Generator::Columns, py::arg("start"), py::arg("count"),
            py::arg("fields"), py::arg("arrays"))
+      .def("columns_at", &Generator::ColumnsAt, py::arg("places"), py::arg("fields"),
+           py::arg("arrays"))
+      .def("person_at", &Generator::PersonAt, py::arg("seed"), py::arg("index"))
+      .def("replaced", &Generator::Replaced, py::arg("places"), py::arg("replacement"))
       .def("write", &Generator::Write, py::arg("target"), py::arg("count"), py::arg("start"),
            py::arg("request"), py::arg("threads"));
 }

@@ -1,17 +1,30 @@
 """The golden file (engine/tests/golden/): its lists, and its cases as varnex-batch's command
 line. A case with "lists": "places" reads the lists of the places/ folder, which have place
-facts; the others the hostile lists beside the file."""
+facts; the others the hostile lists beside the file. keyed.json holds the people of keys under
+a secret, every field of each as varnex-batch --keys -f jsonl --fields all writes it."""
 import json
 import os
 
 LISTS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                      "engine", "tests", "golden"))
 GOLDEN = os.path.join(LISTS, "golden.json")
+KEYED = os.path.join(LISTS, "keyed.json")
 
 
 def cases():
     with open(GOLDEN) as f:
         return json.load(f)
+
+
+def keyed_cases():
+    with open(KEYED, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def keyed_arguments(case):
+    """The options of a keyed case, but for its keys and secret."""
+    return (["--as-of", case["as_of"]] + (["--unique-emails"] if case.get("unique_emails") else [])
+            + (["--fictional-phones"] if case.get("fictional_phones") else []))
 
 
 def folder(case):

@@ -15,6 +15,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import golden  # noqa: E402
+
 PROGRAM = LISTS = None
 WINDOWS = False
 TIMEOUT = 300
@@ -84,6 +87,35 @@ class MaskTest(unittest.TestCase):
                 "all").decode("utf-8"), newline="")))
             self.assertEqual(row.pop("id"), str(index + 1))
             self.assertEqual(row, people[key], key)
+
+    def test_golden_people_of_keys(self):
+        for case in golden.keyed_cases():
+            keys = [person["key"] for person in case["people"]]
+            folder = native(golden.folder(case))
+            self.path("keys.txt", "".join(k + "\n" for k in keys))
+            secret = case["secret"].encode()
+            out = run("-d", folder, "--keys", native(self.path("keys.txt")), "-f", "jsonl",
+                      "--fields", "all", *golden.keyed_arguments(case), secret=secret)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            self.assertEqual([json.loads(line) for line in out.stdout.splitlines()],
+                             case["people"])
+            # mask makes each field the same: a column per field, replaced by it.
+            fields = [name for name in case["people"][0] if name != "key"]
+            source = self.path("people.jsonl", "".join(
+                json.dumps({"k": key, **{name: "x" for name in fields}}) + "\n" for key in keys))
+            out = run("mask", "--key", "k", *[a for name in fields
+                                              for a in ("--replace", name + "=" + name)],
+                      "-d", folder, *golden.keyed_arguments(case), native(source), secret=secret)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            for line, person in zip(out.stdout.splitlines(), case["people"]):
+                masked = json.loads(line)
+                self.assertEqual(masked.pop("k"), person["key"])
+                for name, value in person.items():
+                    if name != "key":  # no value: empty; a number: its JSON number's text
+                        got = masked.pop(name)
+                        self.assertEqual(got if value is None or isinstance(value, str)
+                                         else type(value)(got), "" if value is None else value)
+                self.assertEqual(masked, {})
 
     def test_keys_file_lines_and_sql(self):
         self.path("keys.txt", b"a\r\n\r\nb\nc")  # CR LF, the empty key, no last line break

@@ -3,6 +3,9 @@ front end: the window, varnex-batch and this package."""
 from __future__ import annotations
 
 import datetime
+import hashlib
+import hmac
+import math
 import os
 import secrets
 import stat
@@ -17,6 +20,7 @@ __all__ = ["Generator", "Lists", "Person", "WordListError"]
 LIST_NAMES = _varnex.LIST_NAMES  # the eight files, in the order they are read
 _INSTALLED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wordlists")
 _LARGEST = 2**64 - 1
+_SHORTEST_SECRET = 16
 _BytesLike = Union[bytes, bytearray, memoryview]
 
 
@@ -79,7 +83,8 @@ class Generator:
                  fictional_phones: bool = False,
                  as_of: Union[datetime.date, str, None] = None,
                  ages: Optional[Tuple[int, int]] = None,
-                 country: Optional[str] = None) -> None:
+                 country: Optional[str] = None,
+                 secret: Union[bytes, str, None] = None) -> None:
         if country is not None:
             if lists is not None:
                 raise ValueError("lists and country: give one; a folder of lists is of its own "
@@ -102,8 +107,21 @@ class Generator:
                     or not all(isinstance(a, int) and not isinstance(a, bool) for a in ages)):
                 raise TypeError("ages: (youngest, oldest), two whole numbers")
             ages = tuple(ages)
+        if isinstance(secret, str):
+            secret = secret.encode("utf-8")
+        if secret is not None:
+            if not isinstance(secret, (bytes, bytearray)):
+                raise TypeError("secret: bytes or str, not %s" % type(secret).__name__)
+            if len(secret) < _SHORTEST_SECRET:
+                raise ValueError("secret: %d bytes; give at least %d, or people could be traced "
+                                 "to their keys by trying every secret"
+                                 % (len(secret), _SHORTEST_SECRET))
+        self._secret = bytes(secret) if secret is not None else None
         self._core = _varnex.Generator(lists._core, seed, sex, bool(unique_emails),
                                        bool(fictional_phones), as_of, ages)
+
+    def __repr__(self) -> str:
+        return "varnex.Generator(seed=%d)" % self.seed  # never the secret
 
     @property
     def seed(self) -> int:
@@ -139,21 +157,9 @@ class Generator:
     def to_pandas(self, n: int, start: int = 0,
                   fields: Optional[Union[str, Sequence[str]]] = None) -> Any:
         """A pandas DataFrame: id int64, birth_date datetime64, sex and title categorical."""
-        try:
-            import pandas
-        except ImportError as e:
-            raise ImportError("to_pandas needs pandas: apt-get install python3-pandas, or "
-                              "pip install pandas") from e
-        columns = self._core.columns(_whole("start", start), _whole("n", n),
-                                     _field_names(fields), True)
-        if "birth_date" in columns:
-            columns["birth_date"] = columns["birth_date"].astype("datetime64[ns]")
-        if "sex" in columns:
-            columns["sex"] = pandas.Categorical.from_codes(
-                columns["sex"].astype("int8"), categories=["female", "male"])
-        for name in _varnex.FEW_VALUED_FIELDS:
-            if name in columns:
-                columns[name] = pandas.Categorical(columns[name])
+        pandas = _pandas("to_pandas")
+        columns = _typed_columns(pandas, self._core.columns(
+            _whole("start", start), _whole("n", n), _field_names(fields), True))
         return pandas.DataFrame(columns, columns=list(columns), copy=False)
 
     def write(self, target: Union[str, bytes, "os.PathLike[str]", IO[bytes], None], n: int,
@@ -184,6 +190,104 @@ class Generator:
                             % type(target).__name__)
         self._core.write(target, *args, threads)
         return None
+
+
+    def _place(self, key: Any) -> Tuple[int, int]:
+        """Where the person of a key is: HMAC-SHA-256 of its UTF-8 under the secret, bytes 0-7
+        the seed and 8-15 the index, its top bit cleared."""
+        if self._secret is None:
+            raise ValueError("secret: give Generator(secret=...) to make the people of keys; "
+                             "without one, anyone could find which key became which person")
+        digest = hmac.digest(self._secret, _key_text(key).encode("utf-8"), hashlib.sha256)
+        return (int.from_bytes(digest[:8], "big"),
+                int.from_bytes(digest[8:16], "big") & (2**63 - 1))
+
+    def _places(self, keys: Any) -> List[Tuple[int, int]]:
+        known: Dict[str, Tuple[int, int]] = {}  # real data repeats its keys
+        places = []
+        for key in keys:
+            text = _key_text(key)
+            place = known.get(text)
+            if place is None:
+                place = known[text] = self._place(text)
+            places.append(place)
+        return places
+
+    def person_for(self, key: Any) -> Person:
+        """The person of a key: the same for the same key and secret in every run, file and
+        front end. Its id is its index in the run of its key's seed, plus one."""
+        return self._core.person_at(*self._place(key))
+
+    def people_for(self, keys: Any, fields: Optional[Union[str, Sequence[str]]] = None,
+                   frame: bool = False) -> Any:
+        """The people of the keys, as columns or, with frame=True, a pandas DataFrame: the key
+        first, in the place of id, as varnex-batch --keys writes them."""
+        keys = [_key_text(key) for key in keys]
+        pandas = _pandas("people_for(frame=True)") if frame else None
+        columns = self._core.columns_at(self._places(keys), _field_names(fields), frame)
+        columns.pop("id", None)
+        if pandas is None:
+            return {"key": keys, **columns}
+        columns = _typed_columns(pandas, columns)
+        return pandas.DataFrame({"key": keys, **columns}, columns=["key", *columns], copy=False)
+
+    def mask(self, frame: Any, key: str, replace: Mapping[str, str]) -> Any:
+        """A new DataFrame with the replaced columns' values made from each row's person (the
+        person of its key), every other column as it was. A replacement is a field ("phone")
+        or a pattern of fields ("{first_name} {last_name}"); an empty value (None, NaN, "")
+        stays empty. The frame given is left untouched."""
+        _pandas("mask")
+        for column in [key, *replace]:
+            if column not in frame.columns:
+                raise KeyError("%s: the frame has no column %r" % (
+                    "key" if column == key else "replace", column))
+        places = self._places(frame[key])
+        masked = frame.copy()
+        for column, replacement in replace.items():
+            values = self._core.replaced(places, replacement)
+            original = frame[column]
+            masked[column] = [old if _empty(old) else new
+                              for old, new in zip(original.tolist(), values)]
+        return masked
+
+
+def _key_text(key: Any) -> str:
+    """A key as text: a str itself, a whole number its digits; None and NaN the empty key."""
+    if key is None or (isinstance(key, float) and math.isnan(key)):
+        return ""
+    if isinstance(key, str):
+        return key
+    if isinstance(key, bool):
+        raise TypeError("key: text or a whole number, not bool")
+    if isinstance(key, int) or (hasattr(key, "dtype") and getattr(key.dtype, "kind", "") in ("i", "u")):
+        return str(int(key))
+    raise TypeError("key: text or a whole number, not %s" % type(key).__name__)
+
+
+def _empty(value: Any) -> bool:
+    return value is None or value == "" or (isinstance(value, float) and math.isnan(value))
+
+
+def _pandas(what: str) -> Any:
+    try:
+        import pandas
+    except ImportError as e:
+        raise ImportError("%s needs pandas: apt-get install python3-pandas, or pip install "
+                          "pandas" % what) from e
+    return pandas
+
+
+def _typed_columns(pandas: Any, columns: Dict[str, Any]) -> Dict[str, Any]:
+    """NumPy columns as to_pandas gives them: dates, categories."""
+    if "birth_date" in columns:
+        columns["birth_date"] = columns["birth_date"].astype("datetime64[ns]")
+    if "sex" in columns:
+        columns["sex"] = pandas.Categorical.from_codes(
+            columns["sex"].astype("int8"), categories=["female", "male"])
+    for name in _varnex.FEW_VALUED_FIELDS:
+        if name in columns:
+            columns[name] = pandas.Categorical(columns[name])
+    return columns
 
 
 def _write_path(path: Union[str, bytes, "os.PathLike[str]"], run: Any) -> None:
