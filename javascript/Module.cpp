@@ -150,43 +150,66 @@ public:
     return Guarded([&] {
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
-      if (!maker_) {
-        CheckEntriesFor(FormatKind::JsonLines, *lists_); // person objects' text is UTF-8
-        maker_ = std::make_unique<RecordMaker>(*lists_, seed_, sex_, true, style_);
-        room_ = 2 * RecordRoom(FormatOptions{}, ColumnBytesOf(*lists_, style_));
-      }
-      if (plan != plan_) {
-        plan_ = plan;
-        planned_.clear();
-        const std::size_t textAt = plan.find(";t");
-        for (std::size_t at = 0; at < std::min(textAt, plan.size());) {
-          int index = 0;
-          at = static_cast<std::size_t>(std::from_chars(plan.data() + at, plan.data() + plan.size(), index).ptr - plan.data()) + 1;
-          planned_.push_back(AllColumns().at(static_cast<std::size_t>(index)));
-        }
-        planText_ = plan.empty() || textAt != std::string::npos;
-      }
-      const std::vector<Column>& columns = plan.empty() ? AllColumns() : planned_;
-      people_.Clear();
-      Record record;
-      for (unsigned i = 0; i < count; ++i) {
-        people_.Reserve(room_);
-        maker_->Make(first + i, record);
-        for (const Column column : columns) {
-          if (FieldHasValue(column, record)) {
-            AppendColumnValue(column, record, people_);
-          }
-          people_ += '\0';
-        }
-        if (planText_) {
-          AppendWindowText(record, people_);
-          people_ += '\0';
-        }
-      }
-      return View(people_.View());
+      return PeopleOf(count, plan, [&](unsigned i, Record& record) { maker_->Make(first + i, record); });
     });
   }
 
+  // The people at places of any runs, as People() writes them: places holds a seed and an index
+  // for each, all separated by spaces (where HMAC-SHA-256 of their keys put them).
+  val PeopleAt(const std::string& places, const std::string& plan) {
+    return Guarded([&] {
+      std::vector<PersonPlace> at;
+      for (std::size_t from = 0; from < places.size();) {
+        const std::size_t space = std::min(places.find(' ', from), places.size());
+        const std::size_t next = std::min(places.find(' ', space + 1), places.size());
+        at.push_back({Whole(places.substr(from, space - from)),
+                      Whole(places.substr(space + 1, next - space - 1))});
+        from = next + 1;
+      }
+      return PeopleOf(static_cast<unsigned>(at.size()), plan,
+                      [&](unsigned i, Record& record) { maker_->MakeAt(at[i], record); });
+    });
+  }
+
+private:
+  template <class MakeOne> val PeopleOf(unsigned count, const std::string& plan, MakeOne makeOne) {
+    if (!maker_) {
+      CheckEntriesFor(FormatKind::JsonLines, *lists_); // person objects' text is UTF-8
+      maker_ = std::make_unique<RecordMaker>(*lists_, seed_, sex_, true, style_);
+      room_ = 2 * RecordRoom(FormatOptions{}, ColumnBytesOf(*lists_, style_));
+    }
+    if (plan != plan_) {
+      plan_ = plan;
+      planned_.clear();
+      const std::size_t textAt = plan.find(";t");
+      for (std::size_t at = 0; at < std::min(textAt, plan.size());) {
+        int index = 0;
+        at = static_cast<std::size_t>(std::from_chars(plan.data() + at, plan.data() + plan.size(), index).ptr - plan.data()) + 1;
+        planned_.push_back(AllColumns().at(static_cast<std::size_t>(index)));
+      }
+      planText_ = plan.empty() || textAt != std::string::npos;
+    }
+    const std::vector<Column>& columns = plan.empty() ? AllColumns() : planned_;
+    people_.Clear();
+    Record record;
+    for (unsigned i = 0; i < count; ++i) {
+      people_.Reserve(room_);
+      makeOne(i, record);
+      for (const Column column : columns) {
+        if (FieldHasValue(column, record)) {
+          AppendColumnValue(column, record, people_);
+        }
+        people_ += '\0';
+      }
+      if (planText_) {
+        AppendWindowText(record, people_);
+        people_ += '\0';
+      }
+    }
+    return View(people_.View());
+  }
+
+public:
   // The lists, cut and checked once: the parts of a run, each a run of its own, do not cut large
   // lists again. A run keeps them past the generator.
   std::shared_ptr<const WordLists> Lists() const { return lists_; }
@@ -323,6 +346,7 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
       .constructor<>()
       .function("start", &Generator::Start)
       .function("people", &Generator::People)
+      .function("peopleAt", &Generator::PeopleAt)
       .function("personColumns", &Generator::PersonColumns)
       .function("asOf", &Generator::AsOf)
       .function("hasPlaces", &Generator::HasPlaces)

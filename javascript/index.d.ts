@@ -106,7 +106,16 @@ export interface GeneratorOptions {
   /** [youngest, oldest]: birth dates drawn so that every age on asOf is in the range; the
    * window's birth dates when absent. */
   ages?: readonly [number, number];
+  /** The secret that keys people (personFor, peopleFor): a string (its UTF-8) or bytes, at
+   * least 16 bytes. Keep it out of your sources: read it from where secrets are kept. */
+  secret?: string | Uint8Array;
 }
+
+/** A key: text, or a whole number (its digits). */
+export type Key = string | number | bigint;
+
+/** The person of a key: the key in the place of id. */
+export type KeyedPerson = Omit<Person, "id"> & { key: string };
 
 export interface Person {
   /** The person's place in the run, from 1. */
@@ -219,6 +228,24 @@ export class Generator {
   blob(n: Whole, options?: RunOptions): Blob;
   /** varnex-batch's bytes for the same options, made as they are read. */
   stream(n: Whole, options?: RunOptions): ReadableStream<Uint8Array>;
+  /** The person of a key under the secret: the same in every run, file and front end. A promise,
+   * in Node as in a browser: Web Crypto's HMAC is asynchronous. */
+  personFor(key: Key): Promise<KeyedPerson>;
+  personFor<F extends PersonField>(
+    key: Key,
+    options: { fields: readonly F[] },
+  ): Promise<Omit<PersonOf<F>, "id"> & { key: string }>;
+  personFor(key: Key, options: { fields?: readonly PersonField[] | string }): Promise<Partial<KeyedPerson>>;
+  /** The people of the keys, in their order (see personFor). */
+  peopleFor(keys: Iterable<Key>): Promise<KeyedPerson[]>;
+  peopleFor<F extends PersonField>(
+    keys: Iterable<Key>,
+    options: { fields: readonly F[] },
+  ): Promise<Array<Omit<PersonOf<F>, "id"> & { key: string }>>;
+  peopleFor(
+    keys: Iterable<Key>,
+    options: { fields?: readonly PersonField[] | string },
+  ): Promise<Array<Partial<KeyedPerson>>>;
 }
 
 export function createGenerator(options?: GeneratorOptions): Promise<Generator>;

@@ -9,6 +9,9 @@ const RECORDS_PER_BLOB_PIECE = 65536; // fewer, larger Blobs cost the browser le
 // People decoded at a time: few enough that their strings die young, which Node's collector
 // makes cheap (256: 490,000 people a second here; 4,096: 280,000).
 const PEOPLE_PER_CALL = 256;
+const SHORTEST_SECRET = 16; // bytes: a shorter secret could be found by trying them all
+const KEYS_REMEMBERED = 65536; // keys whose places a generator keeps at a time
+const encoder = new TextEncoder();
 const isNode = typeof process === "object" && typeof process.versions?.node === "string";
 
 /** Every error of this package: file and line name a bad word list, option a bad option. */
@@ -251,8 +254,10 @@ export class Generator {
   #places;
   #nationalId;
   #everyField;
+  #secret; // the HMAC key of the secret, or null
+  #placeOfKey = new Map(); // recent keys' places: real data repeats its keys
 
-  constructor(token, module, core, seed) {
+  constructor(token, module, core, seed, secret) {
     if (token !== made) throw new VarnexError("Generator: make one with createGenerator()");
     this.#module = module;
     // Without place facts, person objects leave the place fields out.
@@ -262,6 +267,7 @@ export class Generator {
     this.#everyField = this.#everyFieldPlan();
     this.#core = core;
     this.#seed = seed;
+    this.#secret = secret;
     deleter.register(this, core);
   }
 
@@ -338,6 +344,48 @@ export class Generator {
       make: peopleMaker(all.length + 1, entries.map((e) => e.name), entries.map((e) => e.part),
         entries.map((e) => e.number)),
     };
+  }
+
+  /** The person of a key under the generator's secret: the same for the same key and secret in
+   * every run, file and front end; key in the place of id. A promise: Web Crypto's HMAC is. */
+  async personFor(key, { fields } = {}) {
+    return (await this.peopleFor([key], { fields }))[0];
+  }
+
+  /** The people of the keys, in their order (see personFor). */
+  async peopleFor(keys, { fields } = {}) {
+    if (keys === null || typeof keys !== "object" || typeof keys[Symbol.iterator] !== "function") {
+      fail("keys", "an array or another iterable of keys");
+    }
+    const texts = Array.from(keys, keyText);
+    const places = await Promise.all(texts.map((key) => this.#place(key)));
+    const plan = this.#plan(fields);
+    const people = [];
+    for (let i = 0; i < places.length; i += PEOPLE_PER_CALL) {
+      const batch = places.slice(i, i + PEOPLE_PER_CALL);
+      const view = checked(this.#core.peopleAt(batch.join(" "), plan.asked));
+      for (const { id: _index, ...person } of decodePlanned(view, batch.length, this.#decoder, plan)) {
+        people.push({ key: texts[people.length], ...person });
+      }
+    }
+    return people;
+  }
+
+  // Where the person of a key is: HMAC-SHA-256 of its UTF-8 under the secret, bytes 0-7 the
+  // seed, 8-15 the index with its top bit cleared; as the engine's peopleAt() takes it.
+  async #place(key) {
+    if (this.#secret === null) {
+      fail("secret", "give createGenerator({ secret }) to make the people of keys; without one, " +
+        "anyone could find which key became which person");
+    }
+    let place = this.#placeOfKey.get(key);
+    if (place === undefined) {
+      const digest = new DataView(await crypto.subtle.sign("HMAC", this.#secret, encoder.encode(key)));
+      place = `${digest.getBigUint64(0)} ${digest.getBigUint64(8) & (2n ** 63n - 1n)}`;
+      if (this.#placeOfKey.size >= KEYS_REMEMBERED) this.#placeOfKey.clear();
+      this.#placeOfKey.set(key, place);
+    }
+    return place;
   }
 
   #people(start, count, plan) {
@@ -437,10 +485,30 @@ export class Generator {
   }
 }
 
-/** A generator over lists (the shipped ones when absent) with a seed (a fresh one when absent). */
+// A key as text: a string itself, a whole number its digits.
+function keyText(key) {
+  if (typeof key === "string") return key;
+  if (typeof key === "bigint" || (typeof key === "number" && Number.isSafeInteger(key))) return String(key);
+  return fail("keys", `a key is a string or a whole number, not ${typeof key === "number" ? key : typeof key}`);
+}
+
+// The secret as Web Crypto's HMAC key: at least SHORTEST_SECRET bytes (a string's UTF-8).
+async function secretKey(option, secret) {
+  if (secret === undefined) return null;
+  const bytes = typeof secret === "string" ? encoder.encode(secret) : secret;
+  if (!(bytes instanceof Uint8Array)) fail(option, "a string or a Uint8Array");
+  if (bytes.length < SHORTEST_SECRET) {
+    fail(option, `${bytes.length} bytes; give at least ${SHORTEST_SECRET}, or people could be ` +
+      "traced to their keys by trying every secret");
+  }
+  return crypto.subtle.importKey("raw", bytes, { name: "HMAC", hash: "SHA-256" }, false, ["sign"]);
+}
+
+/** A generator over lists (the shipped ones when absent) with a seed (a fresh one when absent),
+ * and with a secret, the people of keys. */
 export async function createGenerator(options = {}) {
   const { lists, seed, sex = "mixed", uniqueEmails = false, fictionalPhones = false, asOf, ages,
-    country } = options;
+    country, secret } = options;
   const module = await loadEngine();
   if (lists !== undefined && country !== undefined) {
     fail("country", "give lists or country, not both: lists are of their own country");
@@ -448,6 +516,7 @@ export async function createGenerator(options = {}) {
   const chosen = lists ?? (await shippedLists(country));
   if (!coreOfLists.has(chosen)) fail("lists", "a Lists from loadLists()");
   const runSeed = seed === undefined ? await freshSeed() : whole("seed", seed);
+  const key = await secretKey("secret", secret);
   const core = new module.Generator();
   try {
     checked(core.start(coreOfLists.get(chosen), runSeed.toString(), text("sex", sex) ?? "mixed",
@@ -457,5 +526,5 @@ export async function createGenerator(options = {}) {
     core.delete();
     throw error;
   }
-  return new Generator(made, module, core, runSeed);
+  return new Generator(made, module, core, runSeed, key);
 }

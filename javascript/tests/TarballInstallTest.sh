@@ -43,10 +43,15 @@ few.email;
 for (const p of generator.people(3, { fields: ["all"] })) p.zip?.slice(0, 2);
 const french = await createGenerator({ country: "fr", seed: 1 });
 const german: Lists = await shippedLists("de");
+const keyed = await createGenerator({ secret: "a secret of sixteen bytes or more" });
+const masked: string = (await keyed.personFor("customer-17")).key + (await keyed.peopleFor([1, 2n]))[1].email;
+const keyedFew = await keyed.personFor("c", { fields: ["phone"] });
+// @ts-expect-error: a keyed person has a key, not an id
+keyedFew.id;
 try { generator.write(1, { format: "xml" as "csv" }); } catch (error) {
   if (error instanceof VarnexError) console.log(error.file, error.line, error.option);
 }
-console.log(lists, id, seed, bytes, stream, part, blob, named, french, german);
+console.log(lists, id, seed, bytes, stream, part, blob, named, french, german, masked, keyedFew.phone);
 TS
 npx tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext \
   --lib es2022,dom --skipLibCheck false typed.ts

@@ -26,6 +26,11 @@ export async function goldenCases() {
   return JSON.parse(json.replace(/"(seed|start)": (\d+)/g, '"$1": "$2"'));
 }
 
+// The people of keys under a secret, every field of each as varnex-batch --keys writes them.
+export async function keyedCases() {
+  return JSON.parse(await readFile(new URL("keyed.json", folder), "utf8"));
+}
+
 // The case as createGenerator's options and write's.
 export function generatorOptions(testCase) {
   return {
