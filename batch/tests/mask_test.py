@@ -233,6 +233,18 @@ class MaskTest(unittest.TestCase):
                 with open(target, "rb") as f:
                     self.assertEqual(f.read(), b"old content")
 
+    def test_the_first_bad_row_is_told_whatever_the_threads(self):
+        rows = ["k,name\n"] + ["key%d,Qxzv Jxwq %d\n" % (i, i) for i in range(60000)]
+        rows[30000] = "ragged\n"
+        rows[50000] = '"unterminated,x\n'
+        source = self.path("in.csv", "".join(rows))
+        for threads in ("1", "4"):
+            out = run("mask", "--key", "k", "--replace", "name=first_name", "-d", native(LISTS),
+                      "-j", threads, "-o", native(self.path("out")), native(source))
+            self.assertEqual(out.returncode, 1)
+            self.assertIn("in.csv, line 30001: 1 field where the header has 2", out.stderr.decode())
+        self.assertFalse(os.path.exists(self.path("out")))
+
     def test_a_secret_is_required_never_shown(self):
         source = self.path("in.csv", "k,name\na,b\n")
         target = self.path("out", "old content")

@@ -1,38 +1,68 @@
 #include "engine/mask/DelimitedRows.h"
 
-std::size_t DelimitedText::RowEnd(std::string_view text, bool last) const {
-  if (!quotes) {
-    const std::size_t lf = text.find('\n');
-    return lf != std::string_view::npos ? lf + 1 : last && !text.empty() ? text.size() : lf;
-  }
-  bool fieldStart = true;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n') {
-      return i + 1;
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Where the first of the two bytes is in text from from on, or npos. Eight bytes at a time: the
+// lowest byte a word's test marks is exact, as rows are short and their line break near.
+std::size_t FindEither(std::string_view text, std::size_t from, char a, char b) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const std::uint64_t aa = kOnes * static_cast<unsigned char>(a);
+  const std::uint64_t bb = kOnes * static_cast<unsigned char>(b);
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t x = word ^ aa;
+    const std::uint64_t y = word ^ bb;
+    const std::uint64_t found = ((x - kOnes) & ~x & kHighs) | ((y - kOnes) & ~y & kHighs);
+    if (found != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
     }
-    if (c == '"' && fieldStart) { // a quoted field, up to its closing quote
-      for (++i;; ++i) {
-        if (i >= text.size()) {
-          return std::string_view::npos; // the row goes on past what was read, or never ends
-        }
-        if (text[i] == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            ++i;
-            continue;
-          }
-          if (i + 1 == text.size() && !last) {
-            return std::string_view::npos; // a doubled quote may follow in the next read
-          }
-          break;
-        }
-      }
-      fieldStart = false;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == a || text[i] == b) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+} // namespace
+
+std::size_t DelimitedText::RowEnd(std::string_view text, bool last) const {
+  const std::size_t none = std::string_view::npos;
+  // Only a quote that starts a field opens a quoted one.
+  for (std::size_t from = 0;;) {
+    const std::size_t at = quotes ? FindEither(text, from, '\n', '"') : text.find('\n', from);
+    if (at == none || text[at] == '\n') {
+      return at != none ? at + 1 : last && !text.empty() ? text.size() : none;
+    }
+    if (at > 0 && text[at - 1] != separator) {
+      from = at + 1; // a quote inside an unquoted field is an ordinary byte
       continue;
     }
-    fieldStart = c == separator;
+    std::size_t close = at;
+    for (;;) { // the closing quote: one not doubled
+      close = text.find('"', close + 1);
+      if (close == none) {
+        return none; // the row goes on past what was read, or never ends
+      }
+      if (close + 1 == text.size() && !last) {
+        return none; // a doubled quote may follow in the next read
+      }
+      if (close + 1 < text.size() && text[close + 1] == '"') {
+        ++close;
+        continue;
+      }
+      break;
+    }
+    from = close + 1;
   }
-  return last && !text.empty() ? text.size() : std::string_view::npos;
 }
 
 bool DelimitedText::Fields(std::string_view row, std::vector<std::string_view>& fields) const {

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 EInputError::EInputError(const std::string& file, std::int64_t line, const std::string& problem)
     : Exception(file + ", line " + IntToStr(line) + ": " + problem), file_(file), line_(line) {}
@@ -25,9 +26,11 @@ EInputError::EInputError(const std::string& file, std::int64_t line, const std::
 namespace {
 
 // What a thread takes at a time: large enough that handing it on costs little.
-constexpr std::size_t kStretchBytes = 1 << 20;
-// Recent keys a thread remembers the people of: real data repeats its keys.
-constexpr std::size_t kCachedKeys = 1 << 14;
+constexpr std::size_t kStretchBytes = 1 << 18;
+// Recent keys a thread remembers the places of: real data repeats its keys, often near each
+// other. Few enough that the cache stays in the processor's own: a lookup that misses costs
+// little beside the keyed hash it saves.
+constexpr std::size_t kCachedKeys = 1 << 12;
 
 // What the header (or, in JSON Lines, each object's names) says: which field is the key and
 // which are replaced, by what.
@@ -52,13 +55,16 @@ public:
     }
   }
 
-  // Appends the rows of stretch, whose first row starts on line firstLine of the input.
-  void Mask(std::string_view stretch, std::int64_t firstLine, RecordBuffer& out) {
+  // Appends the masked rows of text, whose first row starts on line firstLine of the input, up
+  // to the last whole one (at the input's end, last, the rest is one); returns the bytes and
+  // the lines they took.
+  std::pair<std::size_t, std::int64_t> Mask(std::string_view text, std::int64_t firstLine,
+                                            bool last, RecordBuffer& out) {
     std::int64_t line = firstLine;
-    for (std::size_t at = 0; at < stretch.size();) {
-      std::size_t end = text_.RowEnd(stretch.substr(at), true);
-      end = end == std::string_view::npos ? stretch.size() - at : end; // cut whole by the reader
-      const std::string_view row = stretch.substr(at, end);
+    std::size_t at = 0;
+    for (std::size_t end; at < text.size() &&
+                          (end = text_.RowEnd(text.substr(at), last)) != std::string_view::npos;) {
+      const std::string_view row = text.substr(at, end);
       out.Reserve(2 * row.size() + room_);
       if (settings_.format == FormatKind::JsonLines) {
         MaskObject(row, line, out);
@@ -68,6 +74,7 @@ public:
       line += static_cast<std::int64_t>(std::count(row.begin(), row.end(), '\n'));
       at += end;
     }
+    return {at, line - firstLine};
   }
 
 private:
@@ -100,20 +107,30 @@ private:
       if (person == nullptr) {
         person = &PersonOf(FieldValue(fields_[plan_.key], scratch_));
       }
-      const std::size_t start = out.Size();
+      if (!text_.quotes) {
+        replacement->Append(*person, out);
+        continue;
+      }
+      // The opening quote goes in first, and comes out again if the value does not need it.
+      const std::size_t quote = out.Size();
+      out += '"';
       replacement->Append(*person, out);
-      if (text_.quotes && HoldsAny<false, ',', '"', '\r', '\n'>(out.Tail(start))) {
-        value_.assign(out.Tail(start));
-        out.Truncate(start);
-        out += '"';
+      const std::string_view value = out.Tail(quote + 1);
+      if (!HoldsAny<false, ',', '"', '\r', '\n'>(value)) {
+        out.Erase(quote);
+        continue;
+      }
+      if (value.find('"') != std::string_view::npos) { // doubled inside
+        value_.assign(value);
+        out.Truncate(quote + 1);
         for (const char c : value_) {
           out += c;
           if (c == '"') {
             out += '"';
           }
         }
-        out += '"';
       }
+      out += '"';
     }
     out += lineBreak;
   }
@@ -200,7 +217,7 @@ private:
 
   // The person of a key, from the cache of recent keys where it was asked for lately.
   const Record& PersonOf(std::string_view key) {
-    Cached& slot = cache_[std::hash<std::string_view>{}(key) % cache_.size()];
+    Cached& slot = cache_[std::hash<std::string_view>{}(key) & (kCachedKeys - 1)];
     if (!slot.used || slot.key != key) {
       slot.used = true;
       slot.key.assign(key);
@@ -257,6 +274,8 @@ public:
     if (settings_.format != FormatKind::JsonLines) {
       ReadHeader();
     }
+    // With more than one thread, this one reads and writes while the helpers mask: reading
+    // costs little, and a reader that also masked would keep the helpers waiting for rows.
     const unsigned helpers = settings_.threads > 1 ? settings_.threads : 0;
     std::vector<std::thread> threads;
     try {
@@ -270,7 +289,7 @@ public:
            0);
     }
     try {
-      Read(helpers > 0);
+      helpers == 0 ? MaskHere() : Read();
     } catch (...) {
       Stop(std::current_exception(), number_);
     }
@@ -343,10 +362,36 @@ private:
     atEnd_ = read == 0;
   }
 
-  // Cuts the input into stretches of whole rows: masked here with no helpers, else handed on.
-  void Read(bool handOn) {
-    std::unique_ptr<RowMasker> masker;
+  // Masks the input here, as it is read, without helpers.
+  void MaskHere() {
+    RowMasker masker(lists_, settings_, plan_, columnBytes_);
     RecordBuffer out;
+    for (;;) {
+      if (pending_.size() < kStretchBytes && !atEnd_) {
+        Fill();
+        continue;
+      }
+      out.Clear();
+      const auto [bytes, lines] = masker.Mask(pending_, line_, atEnd_, out);
+      if (bytes == 0) {
+        if (pending_.empty()) {
+          return;
+        }
+        if (atEnd_) {
+          throw EInputError(settings_.inputName, line_, "a quote that is never closed");
+        }
+        Fill(); // a row longer than what was read
+        continue;
+      }
+      sink_.Write(out.View());
+      pending_.erase(0, bytes);
+      line_ += lines;
+    }
+  }
+
+  // Cuts the input into stretches of whole rows for the helpers to mask, and writes what they
+  // made in order.
+  void Read() {
     for (;;) {
       if (pending_.size() < kStretchBytes && !atEnd_) {
         Fill();
@@ -371,28 +416,30 @@ private:
         Fill(); // a row longer than a stretch
         continue;
       }
-      Stretch stretch{number_++, line_, pending_.substr(0, cut)};
+      Stretch stretch{number_++, line_, {}};
+      {
+        const std::lock_guard lock(mutex_);
+        if (!spareTexts_.empty()) {
+          stretch.text = std::move(spareTexts_.back());
+          spareTexts_.pop_back();
+        }
+      }
+      stretch.text.assign(pending_, 0, cut);
       pending_.erase(0, cut);
       line_ +=
           static_cast<std::int64_t>(std::count(stretch.text.begin(), stretch.text.end(), '\n'));
-      if (!handOn) {
-        if (!masker) {
-          masker = std::make_unique<RowMasker>(lists_, settings_, plan_, columnBytes_);
-        }
-        out.Clear();
-        masker->Mask(stretch.text, stretch.firstLine, out);
-        sink_.Write(out.View());
-        continue;
+      {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(stretch));
       }
+      changed_.notify_all();
       for (;;) { // stretches read and not yet written stay few: that bounds the memory
         WriteReady();
         std::unique_lock lock(mutex_);
         if (failure_) {
           return;
         }
-        if (stretch.number - written_ < 2 * std::uint64_t{settings_.threads}) {
-          queue_.push_back(std::move(stretch));
-          changed_.notify_all();
+        if (number_ - written_ < 4 * std::uint64_t{settings_.threads}) {
           break;
         }
         changed_.wait(lock, [&] { return failure_ || ready_.count(written_) > 0; });
@@ -400,30 +447,46 @@ private:
     }
   }
 
+  // Takes the first stretch queued, masks it (unlocked) and keeps it for writing; a failure
+  // stops the run.
+  void MaskQueued(RowMasker& masker, std::unique_lock<std::mutex>& lock) {
+    Stretch stretch = std::move(queue_.front());
+    queue_.erase(queue_.begin());
+    RecordBuffer out;
+    if (!spareBuffers_.empty()) {
+      out = std::move(spareBuffers_.back());
+      spareBuffers_.pop_back();
+    }
+    lock.unlock();
+    out.Clear();
+    try {
+      masker.Mask(stretch.text, stretch.firstLine, true, out);
+    } catch (...) {
+      lock.lock();
+      Fail(std::current_exception(), stretch.number);
+      return;
+    }
+    lock.lock();
+    ready_.emplace(stretch.number, std::move(out));
+    spareTexts_.push_back(std::move(stretch.text));
+    changed_.notify_all();
+  }
+
   void Work() {
     try {
       RowMasker masker(lists_, settings_, plan_, columnBytes_);
+      std::unique_lock lock(mutex_);
+      // After a failure, the stretches before the failed one are still masked: one of them
+      // may hold an earlier failure, which is the one to tell.
+      const auto due = [&] {
+        return !queue_.empty() && (!failure_ || queue_.front().number < failedStretch_);
+      };
       for (;;) {
-        Stretch stretch;
-        {
-          std::unique_lock lock(mutex_);
-          changed_.wait(lock, [&] { return failure_ || done_ || !queue_.empty(); });
-          if (failure_ || queue_.empty()) {
-            return;
-          }
-          stretch = std::move(queue_.front());
-          queue_.erase(queue_.begin());
-        }
-        RecordBuffer out;
-        try {
-          masker.Mask(stretch.text, stretch.firstLine, out);
-        } catch (...) {
-          Stop(std::current_exception(), stretch.number);
+        changed_.wait(lock, [&] { return failure_ || done_ || due(); });
+        if (!due()) {
           return;
         }
-        const std::lock_guard lock(mutex_);
-        ready_.emplace(stretch.number, std::move(out));
-        changed_.notify_all();
+        MaskQueued(masker, lock);
       }
     } catch (...) {
       Stop(std::current_exception(), 0);
@@ -442,10 +505,14 @@ private:
         }
         due = std::move(found->second);
         ready_.erase(found);
+      }
+      sink_.Write(due.View());
+      {
+        const std::lock_guard lock(mutex_);
         ++written_;
+        spareBuffers_.push_back(std::move(due));
       }
       changed_.notify_all();
-      sink_.Write(due.View());
     }
   }
 
@@ -454,6 +521,9 @@ private:
   // being masked still, and may fail yet.
   void Stop(std::exception_ptr failure, std::uint64_t stretch) {
     const std::lock_guard lock(mutex_);
+    Fail(failure, stretch);
+  }
+  void Fail(std::exception_ptr failure, std::uint64_t stretch) { // under the lock
     if (!failure_ || stretch < failedStretch_) {
       failure_ = failure;
       failedStretch_ = stretch;
@@ -477,6 +547,8 @@ private:
   std::condition_variable changed_;
   std::vector<Stretch> queue_;
   std::map<std::uint64_t, RecordBuffer> ready_;
+  std::vector<RecordBuffer> spareBuffers_; // written, for masking into again
+  std::vector<std::string> spareTexts_;    // masked, for reading into again
   std::uint64_t written_ = 0;
   bool done_ = false;
   std::exception_ptr failure_;
