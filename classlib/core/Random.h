@@ -35,8 +35,9 @@ private:
   std::uint64_t increment_ = kDefaultStream;
 };
 
-// Inline: the bulk program draws tens of millions of times a second.
-inline std::uint32_t Pcg32Random::Next() noexcept {
+// Inlined always: the bulk program draws tens of millions of times a second, and a caller of
+// many draws (an identity's twelve) would otherwise call them.
+[[gnu::always_inline]] inline std::uint32_t Pcg32Random::Next() noexcept {
   const std::uint64_t old = state_;
   state_ = old * 6364136223846793005ULL + increment_;
   const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
@@ -44,7 +45,7 @@ inline std::uint32_t Pcg32Random::Next() noexcept {
   return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
 }
 
-inline std::int32_t Pcg32Random::Draw(std::int32_t bound) noexcept {
+[[gnu::always_inline]] inline std::int32_t Pcg32Random::Draw(std::int32_t bound) noexcept {
   std::uint32_t x = Next();
   if (bound <= 0) {
     return 0;

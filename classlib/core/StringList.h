@@ -19,14 +19,14 @@ public:
 
   std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
 
-  // Raises EStringListError for an index outside 0 to Count() - 1. Inline: the bulk program
-  // takes tens of millions of entries a second.
-  std::string_view Get(std::int32_t index) const {
+  // Raises EStringListError for an index outside 0 to Count() - 1. Inlined always: the bulk
+  // program takes tens of millions of entries a second.
+  [[gnu::always_inline]] std::string_view Get(std::int32_t index) const {
     if (index < 0 || index >= Count()) {
       ThrowIndexError(index);
     }
     const Entry& entry = entries_[static_cast<std::size_t>(index)];
-    return std::string_view(text_).substr(entry.start, entry.length);
+    return std::string_view(text_.data() + entry.start, entry.length); // within text_ always
   }
 
 private:
