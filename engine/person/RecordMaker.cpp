@@ -7,9 +7,9 @@
 namespace {
 
 IdentityLists ListsOf(const WordLists& lists, WordList firstNames) {
-  return IdentityLists{lists.Entries(firstNames),         lists.Entries(WordList::LastNames),
-                       lists.Entries(WordList::Cities),   lists.Entries(WordList::AreaCodes),
-                       lists.Entries(WordList::Streets),  lists.Entries(WordList::Domains),
+  return IdentityLists{lists.Entries(firstNames),          lists.Entries(WordList::LastNames),
+                       lists.Entries(WordList::Cities),    lists.Entries(WordList::AreaCodes),
+                       lists.Entries(WordList::Streets),   lists.Entries(WordList::Domains),
                        lists.Entries(WordList::Extensions)};
 }
 
@@ -37,7 +37,11 @@ RecordMaker::RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex,
   }
 }
 
-void RecordMaker::MakeAt(PersonPlace place, Record& record) {
+void RecordMaker::Make(std::uint64_t index, Record& record) { MakeFrom({runSeed_, index}, record); }
+
+void RecordMaker::MakeAt(PersonPlace place, Record& record) { MakeFrom(place, record); }
+
+inline void RecordMaker::MakeFrom(PersonPlace place, Record& record) {
   const std::uint64_t seed = place.seed + place.index * kSeedStep;
   record.id = place.index + 1;
   record.seed = seed;
@@ -48,8 +52,10 @@ void RecordMaker::MakeAt(PersonPlace place, Record& record) {
   ComposeIdentity(record.male ? male_ : female_, random_, utf8_, record);
   record.place = places_ != nullptr ? places_ + record.cityIndex : nullptr;
   if (!record.country->mailboxLetters.empty()) {
-    record.mailboxInitial = lists_.MailboxInitials(record.male)[static_cast<std::size_t>(record.firstNameIndex)];
-    record.mailboxLastName = lists_.MailboxLastNames()[static_cast<std::size_t>(record.lastNameIndex)];
+    record.mailboxInitial =
+        lists_.MailboxInitials(record.male)[static_cast<std::size_t>(record.firstNameIndex)];
+    record.mailboxLastName =
+        lists_.MailboxLastNames()[static_cast<std::size_t>(record.lastNameIndex)];
   }
   if (style_.ages) { // the window's birth date gives way to one of its own draws
     Pcg32Random birth = FieldRandom(record, kBirthDateKey);

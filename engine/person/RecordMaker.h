@@ -24,11 +24,15 @@ public:
   RecordMaker(const WordLists& lists, std::uint64_t runSeed, Sex sex, bool utf8,
               RecordStyle style = {});
 
-  void Make(std::uint64_t index, Record& record) { MakeAt({runSeed_, index}, record); }
+  void Make(std::uint64_t index, Record& record);
   // The person at that place of any run: of the run with that seed, the record of that index.
   void MakeAt(PersonPlace place, Record& record);
 
 private:
+  // Each of Make and MakeAt has its own copy of this, so that the run's loop, Make's one
+  // caller, takes it inlined whoever else calls MakeAt.
+  [[gnu::always_inline]] void MakeFrom(PersonPlace place, Record& record);
+
   // With an age range: the days since 1970 of the earliest birth date that gives an age in it on
   // the reference date, and how many days from there do.
   std::int64_t firstBirthDay_ = 0;

@@ -34,14 +34,18 @@ StretchMaker::StretchMaker(const WordLists& lists, const RunSettings& settings)
 void AppendStretch(StretchMaker& maker, RecordFormat& format, const RunSettings& settings,
                    std::size_t room, std::uint64_t begin, std::uint64_t end, RecordBuffer& out) {
   Record record;
-  for (std::uint64_t i = begin; i < end; ++i) {
-    out.Reserve(room);
-    if (maker.keys) {
+  if (maker.keys) {
+    for (std::uint64_t i = begin; i < end; ++i) {
+      out.Reserve(room);
       record.key = settings.keys->keys[i];
       maker.maker.MakeAt(maker.keys->PlaceOf(record.key), record);
-    } else {
-      maker.maker.Make(settings.start + i, record);
+      format.AppendRecord(i, settings.count, record, out);
     }
+    return;
+  }
+  for (std::uint64_t i = begin; i < end; ++i) {
+    out.Reserve(room);
+    maker.maker.Make(settings.start + i, record);
     format.AppendRecord(i, settings.count, record, out);
   }
 }
@@ -52,8 +56,7 @@ RunReader::RunReader(const WordLists& lists, const RunSettings& settings)
 RunReader::RunReader(const WordLists& lists, const RunSettings& settings, std::uint64_t begin,
                      std::uint64_t end)
     : settings_(settings), plan_(PlanRun(lists, settings)),
-      format_(MakeRecordFormat(settings.format, plan_.columnBytes)),
-      maker_(lists, settings),
+      format_(MakeRecordFormat(settings.format, plan_.columnBytes)), maker_(lists, settings),
       headerDue_(begin == 0), footerDue_(end == settings.count), begin_(begin), next_(begin),
       end_(end) {}
 
