@@ -160,7 +160,7 @@ public:
     if (NeedsPlaces(parsed.Fields())) {
       utf8Lists_->Places().Require();
     }
-    const std::size_t room = parsed.Longest(ColumnBytesOf(*utf8Lists_, style_));
+    const std::size_t room = parsed.Longest(columnBytes_);
     py::list values(static_cast<py::size_t>(places.size()));
     Record record;
     RecordBuffer text;
@@ -277,8 +277,8 @@ private:
       utf8Lists_ = std::make_unique<WordLists>(files_, sex_);
       CheckEntriesFor(FormatKind::JsonLines, *utf8Lists_);
       maker_ = std::make_unique<RecordMaker>(*utf8Lists_, seed_, sex_, true, style_);
-      objects_.emplace(personType,
-                       RecordRoom(FormatOptions{}, ColumnBytesOf(*utf8Lists_, style_)));
+      columnBytes_ = ColumnBytesOf(*utf8Lists_, style_);
+      objects_.emplace(personType, RecordRoom(FormatOptions{}, columnBytes_));
     }
     return *maker_;
   }
@@ -288,6 +288,7 @@ private:
   Sex sex_;
   RecordStyle style_;
   std::unique_ptr<WordLists> utf8Lists_;
+  std::vector<ValueBytes> columnBytes_; // what each column can hold, with the maker
   std::unique_ptr<RecordMaker> maker_;
   std::optional<PersonObjects> objects_;
 };

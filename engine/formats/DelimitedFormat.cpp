@@ -1,4 +1,5 @@
 #include "engine/formats/ByteScan.h"
+#include "engine/formats/CsvField.h"
 #include "engine/formats/RecordFormat.h"
 #include "engine/person/RecordText.h"
 
@@ -56,31 +57,15 @@ public:
 private:
   // A field is quoted only when it holds a comma or a double quote, starts or ends with a
   // blank, or is one that bulk loaders read as NULL or the end of the data unless quoted (empty,
-  // NULL, \.). The opening quote goes in first and comes out again if the field does not need
-  // it: a column that can need quotes mostly does (every "City, ST ZIP" line).
+  // NULL, \.).
   void AppendCsvField(Column column, const Record& record, RecordBuffer& out) {
     out += '"';
     const std::size_t start = out.Size();
     AppendColumnValue(column, record, out);
     const std::string_view field = out.Tail(start);
-    if (!HoldsAny<false, ',', '"'>(field) && !HasBlankAtEnds(field) &&
-        !LoaderReadsAsNonText(field)) {
-      out.Erase(start - 1);
-      return;
-    }
-    if (!HoldsAny<false, '"'>(field)) {
-      out += '"';
-      return;
-    }
-    field_.assign(field);
-    out.Truncate(start);
-    for (const char c : field_) {
-      if (c == '"') {
-        out += '"';
-      }
-      out += c;
-    }
-    out += '"';
+    FinishCsvField(HoldsAny<false, ',', '"'>(field) || HasBlankAtEnds(field) ||
+                       LoaderReadsAsNonText(field),
+                   start, out, field_);
   }
 
   char separator_;

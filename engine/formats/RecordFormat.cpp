@@ -68,14 +68,6 @@ std::size_t RecordRoom(const FormatOptions& options, const std::vector<ValueByte
   return static_cast<std::size_t>(room);
 }
 
-std::bitset<256> ByteSet(std::string_view bytes) {
-  std::bitset<256> set;
-  for (const char byte : bytes) {
-    set.set(static_cast<unsigned char>(byte));
-  }
-  return set;
-}
-
 std::vector<ColumnWrite> ColumnWrites(const FormatOptions& options,
                                       const std::vector<ValueBytes>& columnBytes,
                                       const std::bitset<256>& bytes, bool blankAtEnds) {

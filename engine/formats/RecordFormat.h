@@ -79,7 +79,6 @@ std::vector<ColumnWrite> ColumnWrites(const FormatOptions& options,
                                       const std::vector<ValueBytes>& columnBytes,
                                       const std::bitset<256>& bytes, bool blankAtEnds);
 
-std::bitset<256> ByteSet(std::string_view bytes);
 
 // The writers, each in its own file.
 std::unique_ptr<RecordFormat> MakeTextFormat();

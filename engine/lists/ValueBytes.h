@@ -15,6 +15,15 @@ inline bool HasBlankAtEnds(std::string_view text) {
 // empty field (NULL to PostgreSQL), the word NULL (to MariaDB) or \. (the end of COPY data).
 bool LoaderReadsAsNonText(std::string_view text);
 
+// The set of these bytes.
+inline std::bitset<256> ByteSet(std::string_view bytes) {
+  std::bitset<256> set;
+  for (const char byte : bytes) {
+    set.set(static_cast<unsigned char>(byte));
+  }
+  return set;
+}
+
 // What a set of values can hold: every byte that occurs in them, whether one of them is not
 // UTF-8, starts or ends with a blank or is one a loader misreads, and the most characters (UTF-8
 // sequences) and bytes one can have. The lists say it of their entries; the fields build what

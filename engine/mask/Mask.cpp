@@ -1,12 +1,14 @@
 #include "engine/mask/Mask.h"
 
 #include "engine/formats/ByteScan.h"
+#include "engine/formats/CsvField.h"
 #include "engine/formats/EntryCheck.h"
 #include "engine/formats/JsonString.h"
 #include "engine/mask/DelimitedRows.h"
 #include "engine/mask/JsonLine.h"
 #include "engine/person/ColumnBytes.h"
 #include "engine/person/RecordMaker.h"
+#include "engine/run/Run.h"
 
 #include "classlib/core/Text.h"
 
@@ -111,26 +113,10 @@ private:
         replacement->Append(*person, out);
         continue;
       }
-      // The opening quote goes in first, and comes out again if the value does not need it.
-      const std::size_t quote = out.Size();
       out += '"';
+      const std::size_t start = out.Size();
       replacement->Append(*person, out);
-      const std::string_view value = out.Tail(quote + 1);
-      if (!HoldsAny<false, ',', '"', '\r', '\n'>(value)) {
-        out.Erase(quote);
-        continue;
-      }
-      if (value.find('"') != std::string_view::npos) { // doubled inside
-        value_.assign(value);
-        out.Truncate(quote + 1);
-        for (const char c : value_) {
-          out += c;
-          if (c == '"') {
-            out += '"';
-          }
-        }
-      }
-      out += '"';
+      FinishCsvField(HoldsAny<false, ',', '"', '\r', '\n'>(out.Tail(start)), start, out, value_);
     }
     out += lineBreak;
   }
@@ -283,7 +269,7 @@ public:
         threads.emplace_back([this] { Work(); });
       }
     } catch (const std::system_error& e) {
-      Stop(std::make_exception_ptr(Exception(
+      Stop(std::make_exception_ptr(EThreadError(
                "cannot start thread " + IntToStr(static_cast<std::int64_t>(threads.size()) + 1) +
                " of " + IntToStr(helpers) + " (" + e.what() + "); give fewer threads")),
            0);

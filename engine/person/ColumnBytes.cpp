@@ -13,9 +13,7 @@ namespace {
 
 ValueBytes Fixed(std::string_view bytes, std::size_t longest) {
   ValueBytes part;
-  for (const char byte : bytes) {
-    part.bytes.set(static_cast<unsigned char>(byte));
-  }
+  part.bytes = ByteSet(bytes);
   part.longestCharacters = longest;
   part.longestBytes = longest;
   return part;
