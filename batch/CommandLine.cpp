@@ -42,8 +42,10 @@ domains.txt and dom_exts.txt, one entry per line, read once from the --lists fol
 places.txt, the place facts line for line beside cities.txt (for the place fields), and
 country.txt, the country's conventions (without it, the United States').
 
-Countries (--country): us (the default), fr (France), de (Germany): the lists shipped
-for it. In France and Germany every phone is one set aside for fiction.
+Countries (--country): us (the default), fr (France), de (Germany), it (Italy),
+au (Australia), in (India), ch (Switzerland): the lists shipped for it. In France,
+Germany and Australia every phone is one set aside for fiction; Italy, India and
+Switzerland set none aside, so their people have no phone, phone_e164 or area_code.
 
 Masking (varnex-batch mask --help): the people of a CSV, TSV or JSON Lines file replaced,
   the same made-up person for the same key under the same secret, in every file and run:

@@ -36,7 +36,8 @@ export type Field =
   | "country"
   | "latitude"
   | "longitude"
-  | "time_zone";
+  | "time_zone"
+  | "county_code";
 
 /** A field's key in a person object: "phone_e164" is phoneE164. */
 export type CamelCase<S extends string> = S extends `${infer Head}_${infer Tail}`
@@ -79,7 +80,7 @@ export function loadLists(
   files: Record<string, ListBytes> | Map<string, ListBytes>,
 ): Promise<Lists>;
 
-/** The lists that come with the package, of a country: "us" (when absent), "fr" or "de", in
+/** The lists that come with the package, of a country: "us" (when absent), "fr", "de", "it", "au", "in" or "ch", in
  * any case. */
 export function shippedLists(country?: string): Promise<Lists>;
 
@@ -90,7 +91,7 @@ export function shippedFiles(country?: string): Promise<Record<string, Uint8Arra
 export interface GeneratorOptions {
   /** The shipped lists (of country) when absent. */
   lists?: Lists;
-  /** The country whose shipped lists to use: "us" (when absent), "fr" or "de"; not with lists. */
+  /** The country whose shipped lists to use: "us" (when absent), "fr", "de", "it", "au", "in" or "ch"; not with lists. */
   country?: string;
   /** A fresh random seed when absent. */
   seed?: Whole;
@@ -126,8 +127,10 @@ export interface Person {
   streetAddress: string;
   /** The city line: city, state and ZIP code. */
   city: string;
-  areaCode: string;
-  phone: string;
+  /** The phone fields are absent where the country sets no numbers aside for fiction (Italy,
+   * India, Switzerland). */
+  areaCode?: string;
+  phone?: string;
   email: string;
   /** "YYYY-MM-DD". */
   birthDate: string;
@@ -140,10 +143,10 @@ export interface Person {
   /** 12 to 16 characters: upper and lower case, digits and a symbol. */
   password: string;
   /** "9XX-GG-SSSS": a form that no Social Security or taxpayer number has; absent where the
-   * country has no safe form of one (France, Germany). */
+   * country has no safe form of one (every country but the United States). */
   ssn?: string;
   /** The phone in E.164: "+1" and ten digits. */
-  phoneE164: string;
+  phoneE164?: string;
   /** Whole years on asOf. */
   age: number;
   /** A version 4 UUID. */
@@ -172,6 +175,8 @@ export interface Person {
   longitude?: number;
   /** The IANA zone of the point, "America/Chicago". */
   timeZone?: string;
+  /** The county's code where the place facts give one (Italy's province, "RM"), else "". */
+  countyCode?: string;
   /** The seven lines the window shows, CR LF between them. */
   text: string;
 }

@@ -144,8 +144,8 @@ export async function loadLists(files) {
   return new Lists(made, core);
 }
 
-/** The bytes of the lists that come with the package, of a country ("us" when absent, "fr" or
- * "de"), by file name, as loadLists() takes them. */
+/** The bytes of the lists that come with the package, of a country ("us" when absent, "fr",
+ * "de", "it", "au", "in" or "ch"), by file name, as loadLists() takes them. */
 export async function shippedFiles(country = "us") {
   const module = await loadEngine();
   const folder = checked(module.countryFolder(text("country", country) ?? "us"));
@@ -163,7 +163,8 @@ export async function shippedFiles(country = "us") {
 }
 
 const shipped = new Map(); // a country's folder: its lists
-/** The lists that come with the package, of a country: "us" (when absent), "fr" or "de". */
+/** The lists that come with the package, of a country: "us" (when absent), "fr", "de", "it",
+ * "au", "in" or "ch". */
 export async function shippedLists(country = "us") {
   const module = await loadEngine();
   const folder = checked(module.countryFolder(text("country", country) ?? "us"));

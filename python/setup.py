@@ -28,7 +28,7 @@ class CMakeBuild(build_ext):
         built = glob.glob(os.path.join(build, "python", "_varnex*" + os.path.splitext(target)[1]))
         shutil.copyfile(built[0], target)
         # The shipped lists: the United States' and, in folders of their own, the others'.
-        for country in ["", "fr", "de"]:
+        for country in ["", "fr", "de", "it", "au", "in", "ch"]:
             lists = os.path.join(os.path.dirname(target), "wordlists", country)
             os.makedirs(lists, exist_ok=True)
             for name in glob.glob(os.path.join(ROOT, "wordlists", country, "*.txt")):

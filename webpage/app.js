@@ -16,7 +16,7 @@ const LIST_NAMES = ["males.txt", "females.txt", "last.txt", "cities.txt", "areas
 const FIELD_GROUPS = [
   ["Name", ["sex", "title", "first_name", "last_name"]],
   ["Address", ["street_address", "city", "city_name", "state", "state_name", "zip", "county",
-    "country", "latitude", "longitude", "time_zone"]],
+    "country", "latitude", "longitude", "time_zone", "county_code"]],
   ["Contact", ["area_code", "phone", "phone_e164", "email"]],
   ["Birth", ["birth_date", "birth_date_us", "age"]],
   ["Account", ["id", "username", "password", "ssn", "uuid"]],

@@ -27,7 +27,7 @@ COLUMNS = ["id", "sex", "first_name", "last_name", "street_address", "city", "ar
 ALL_COLUMNS = COLUMNS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
                          "card_brand", "card_number", "card_expiry", "card_cvv", "city_name",
                          "state", "state_name", "zip", "county", "country", "latitude",
-                         "longitude", "time_zone"]
+                         "longitude", "time_zone", "county_code"]
 DEGREES = [ALL_COLUMNS.index("latitude"), ALL_COLUMNS.index("longitude")]
 NUMBERS = ["age", "latitude", "longitude"]
 

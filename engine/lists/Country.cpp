@@ -89,7 +89,7 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       }
       trunkPrefix = f[1];
     } else if (key == "city_line") {
-      want(1, "a pattern of {city}, {state} and {zip}, as {zip} {city}");
+      want(1, "a pattern of {city}, {state}, {zip} and {county_code}, as {zip} {city}");
       if (f[1].find("{city}") == std::string_view::npos) {
         fail("the city line holds {city}");
       }
@@ -137,13 +137,22 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       } else {
         fail("the national identifier is us-ssn or none");
       }
+    } else if (key == "phone" && f.size() == 2 && f[1] == "none") {
+      noPhones = true;
     } else if (key == "phone") {
-      want(2, "the areas.txt entry, then the number with # for each drawn digit");
+      want(2, "the areas.txt entry, then the number with # for each drawn digit (or none alone)");
       const std::string_view area = f[1];
       const std::string_view pattern = f[2];
-      if (!AllOf(pattern, "0123456789# ") || pattern.substr(0, pattern.find(' ')) != area ||
+      std::string firstGroupDigits;
+      for (const char c : pattern.substr(0, pattern.find(' '))) {
+        if (c != '(' && c != ')') {
+          firstGroupDigits += c;
+        }
+      }
+      if (!AllOf(pattern, "0123456789# ()") || firstGroupDigits != area ||
           !AllOf(area, "0123456789") || pattern.back() == ' ') {
-        fail("a phone pattern is digits, spaces and #, its first group the area: 01 99 00 ## ##");
+        fail("a phone pattern is digits, spaces, brackets and #, its first group the area: "
+             "01 99 00 ## ##, (02) 5550 ####");
       }
       if (pattern.size() > 64 || std::count(pattern.begin(), pattern.end(), '#') > 9) {
         fail("a phone pattern is at most 64 characters, with at most 9 #");
@@ -164,13 +173,18 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
     } else {
       fail("'" + key +
            "' is not a convention; they are code, calling_code, trunk_prefix, city_line, street_address, "
-           "house_numbers, title, national_id, phone and mailbox_letter");
+           "house_numbers, title, national_id, phone (or phone none) and mailbox_letter");
     }
+  }
+  if (noPhones && !phones.empty()) {
+    throw EWordListError(shownName + ": 'phone none' says the country has no numbers for "
+                             "fiction, but phone blocks are given too",
+                         kCountryFileName);
   }
   windowsStreet = numberFirst && streetParts[0].empty() && streetParts[1] == " " &&
                   streetParts[2].empty() && lowestHouse == 1000 && highestHouse == 9999;
   for (PhoneBlock& block : phones) {
-    if (block.pattern.compare(0, trunkPrefix.size(), trunkPrefix) != 0) {
+    if (block.area.compare(0, trunkPrefix.size(), trunkPrefix) != 0) {
       throw EWordListError(shownName + ": the phone pattern " + block.pattern +
                                " does not start with the trunk prefix " + trunkPrefix,
                            kCountryFileName);
@@ -180,7 +194,7 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
     std::size_t trunkDigits = trunkPrefix.size();
     for (std::size_t i = 0; i < block.pattern.size(); ++i) {
       const char c = block.pattern[i];
-      if (c == ' ') {
+      if (c == ' ' || c == '(' || c == ')') {
         continue;
       }
       if (trunkDigits > 0) { // digits, as the check above found
@@ -197,14 +211,15 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
   }
 }
 
-std::string Country::CityLine(std::string_view city, std::string_view state,
-                              std::string_view zip) const {
+std::string Country::CityLine(std::string_view city, std::string_view state, std::string_view zip,
+                              std::string_view countyCode) const {
   std::string line;
   for (std::size_t i = 0; i < cityLine.size();) {
     bool replaced = false;
     for (const auto& [marker, value] : {std::pair<std::string_view, std::string_view>{"{city}", city},
                                         {"{state}", state},
-                                        {"{zip}", zip}}) {
+                                        {"{zip}", zip},
+                                        {"{county_code}", countyCode}}) {
       if (std::string_view(cityLine).substr(i, marker.size()) == marker) {
         line += value;
         i += marker.size();

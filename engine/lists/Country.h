@@ -19,7 +19,7 @@ enum class NationalId {
 
 // A block of telephone numbers set aside for fiction, for the places whose areas.txt entry is
 // area. The pattern is the number as the country writes it, '#' standing for a drawn digit:
-// "01 99 00 ## ##"; its first group is the area.
+// "01 99 00 ## ##" or "(02) 5550 ####"; the digits of its first group are the area.
 struct PhoneBlock {
   std::string area;
   std::string pattern;
@@ -51,7 +51,8 @@ public:
                                         const std::string& bareName) const;
 
   // The line of cities.txt of a place, by the city line's pattern.
-  std::string CityLine(std::string_view city, std::string_view state, std::string_view zip) const;
+  std::string CityLine(std::string_view city, std::string_view state, std::string_view zip,
+                       std::string_view countyCode) const;
 
   std::string shownName = kCountryFileName;
   std::string code = "US";      // ISO 3166-1 alpha-2; the place facts' country
@@ -66,8 +67,10 @@ public:
   std::string maleTitle = "Mr.";
   std::string femaleTitle = "Ms.";
   NationalId nationalId = NationalId::UsSsn;
-  // Empty: the area code and the window's seven digits (555-01NN for fiction).
+  // Empty: the area code and the window's seven digits (555-01NN for fiction), unless noPhones.
   std::vector<PhoneBlock> phones;
+  // The country sets no numbers aside for fiction, so its people have no phone fields.
+  bool noPhones = false;
   // Per line of cities.txt: the first of its area's blocks in phones, and how many there are.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> blocksOfLine;
   // Empty: the mailbox keeps the names' bytes, A to Z lower-cased.

@@ -38,7 +38,7 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
   if (placesBytes == nullptr) {
     Fail(placesName +
          " is missing: the place fields (city_name, state, state_name, zip, county, country, "
-         "latitude, longitude, time_zone) need it, line for line beside " +
+         "latitude, longitude, time_zone, county_code) need it, line for line beside " +
          citiesName);
     return;
   }
@@ -73,12 +73,16 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
       ++count;
       start = tab + 1;
     }
-    if (count != kPlaceFields) {
+    if (count != kPlaceFields && count != PlaceFacts::kRequiredFields) {
       Fail(where + ": " + IntToStr(static_cast<std::int64_t>(count)) +
                " fields where 9 are wanted, tab-separated: city, state, state name, ZIP, "
-               "county, country, latitude, longitude, time zone",
+               "county, country, latitude, longitude, time zone (and a tenth, the county's "
+               "code, where it has one)",
            i + 1);
       return;
+    }
+    if (count == PlaceFacts::kRequiredFields) { // no county code: the tenth field is empty
+      row.ends[9] = row.ends[8];
     }
     if (!IsDegrees(row.Latitude(), 90) || !IsDegrees(row.Longitude(), 180)) {
       Fail(where + ": '" + std::string(row.Latitude()) + "' and '" + std::string(row.Longitude()) +
@@ -92,7 +96,7 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
            i + 1);
       return;
     }
-    const std::string cityLine = country.CityLine(row.CityName(), row.State(), row.Zip());
+    const std::string cityLine = country.CityLine(row.CityName(), row.State(), row.Zip(), row.CountyCode());
     if (cityLine != cities.Get(i)) {
       Fail(where + " (\"" + cityLine + "\") and " + citiesName + ", line " +
                IntToStr(std::int64_t{i} + 1) + " (\"" + std::string(cities.Get(i)) +

@@ -9,6 +9,10 @@ const std::vector<ShippedCountry>& ShippedCountries() {
       {"us", "the United States", ""},
       {"fr", "France", "fr"},
       {"de", "Germany", "de"},
+      {"it", "Italy", "it"},
+      {"au", "Australia", "au"},
+      {"in", "India", "in"},
+      {"ch", "Switzerland", "ch"},
   };
   return countries;
 }

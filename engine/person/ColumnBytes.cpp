@@ -63,7 +63,7 @@ std::vector<ValueBytes> ColumnBytesOf(const WordLists& lists, const RecordStyle&
     for (const PhoneBlock& block : country.phones) {
       longest = std::max(longest, block.pattern.size());
     }
-    column(Column::Phone) = Fixed("0123456789 ", longest);
+    column(Column::Phone) = Fixed("0123456789 ()", longest);
     column(Column::PhoneE164) = Fixed("+0123456789", 1 + country.callingCode.size() + longest);
   }
   ValueBytes mailboxInitial = initial;

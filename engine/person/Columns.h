@@ -41,6 +41,7 @@ enum class Column {
   Latitude,
   Longitude,
   TimeZone,
+  CountyCode, // a place field the place facts may leave empty, after those every folder has
   Key, // not a person's: the key a person was made for, first in a run of keys instead of id
 };
 
@@ -72,9 +73,11 @@ struct FieldInfo {
 // The table of fields is in RecordText.cpp, beside the functions that make their values.
 const FieldInfo& FieldOf(Column column) noexcept;
 // Whether the field has no value for a country's people: the national identifier where no safe
-// form of one is known.
+// form of one is known, the phone fields where no numbers are set aside for fiction.
 inline bool CountryLacks(const Country& country, Column column) noexcept {
-  return column == Column::Ssn && country.nationalId == NationalId::None;
+  return (column == Column::Ssn && country.nationalId == NationalId::None) ||
+         ((column == Column::Phone || column == Column::PhoneE164 || column == Column::AreaCode) &&
+          country.noPhones);
 }
 // Whether the record has a value for the field: not for place fields without place facts, nor
 // for a field the country lacks.

@@ -376,6 +376,7 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
     {"latitude", "latitude", Decimal, false, true, AppendEntry<LatitudeOf>, LatitudeOf},
     {"longitude", "longitude", Decimal, false, true, AppendEntry<LongitudeOf>, LongitudeOf},
     {"time_zone", "timeZone", Text, true, true, AppendEntry<TimeZoneOf>, TimeZoneOf},
+    {"county_code", "countyCode", Text, true, true, AppendEntry<CountyCodeOf>, CountyCodeOf},
     {"key", "key", Text, false, false, AppendEntry<KeyOf>, KeyOf},
 }};
 

@@ -31,6 +31,7 @@ inline std::string_view CountryOf(const Record& r) noexcept { return r.place->Co
 inline std::string_view LatitudeOf(const Record& r) noexcept { return r.place->Latitude(); }
 inline std::string_view LongitudeOf(const Record& r) noexcept { return r.place->Longitude(); }
 inline std::string_view TimeZoneOf(const Record& r) noexcept { return r.place->TimeZone(); }
+inline std::string_view CountyCodeOf(const Record& r) noexcept { return r.place->CountyCode(); }
 
 void AppendId(const Record& record, RecordBuffer& out) noexcept;
 void AppendStreetAddress(const Record& record, RecordBuffer& out) noexcept;

@@ -21,7 +21,7 @@ FIELDS = ["id", "sex", "first_name", "last_name", "street_address", "city", "are
 ALL_FIELDS = FIELDS + ["title", "username", "password", "age", "ssn", "phone_e164", "uuid",
                        "card_brand", "card_number", "card_expiry", "card_cvv", "city_name",
                        "state", "state_name", "zip", "county", "country", "latitude",
-                       "longitude", "time_zone"]
+                       "longitude", "time_zone", "county_code"]
 PLACE_FIELDS = ALL_FIELDS[ALL_FIELDS.index("city_name"):]
 
 

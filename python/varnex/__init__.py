@@ -42,8 +42,8 @@ class Lists:
 
     @classmethod
     def for_country(cls, code: str) -> "Lists":
-        """The lists installed with the package for a country: "us", "fr" or "de", in any
-        case."""
+        """The lists installed with the package for a country: "us", "fr", "de", "it", "au",
+        "in" or "ch", in any case."""
         if not isinstance(code, str):
             raise TypeError("country: a code such as 'fr', not %s" % type(code).__name__)
         return cls.from_folder(os.path.join(_INSTALLED, _varnex.country_folder(code)))

@@ -8,8 +8,8 @@ class Person(Tuple[Any, ...]):
     last_name: str
     street_address: str
     city: str
-    area_code: str
-    phone: str
+    area_code: Optional[str]  # the phone fields: None where the country has no fiction numbers
+    phone: Optional[str]
     email: str
     birth_date: datetime.date
     birth_date_us: str
@@ -17,9 +17,9 @@ class Person(Tuple[Any, ...]):
     title: str
     username: str
     password: str
-    ssn: Optional[str]  # None where the country has no safe form (France, Germany)
+    ssn: Optional[str]  # None where the country has no safe form (all but the United States)
     age: int
-    phone_e164: str
+    phone_e164: Optional[str]
     uuid: str
     card_brand: str
     card_number: str
@@ -34,6 +34,7 @@ class Person(Tuple[Any, ...]):
     latitude: Optional[float]
     longitude: Optional[float]
     time_zone: Optional[str]
+    county_code: Optional[str]  # the county's code where the place facts give one ("RM"), else ""
 
 class WordListError(ValueError):
     file: str

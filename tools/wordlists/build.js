@@ -51,9 +51,14 @@ function properCase(name) {
 }
 
 // Names: the most common first, as the 1990 Census frequency tables rank them.
-write('males.txt', unique(censusNames.first_male).slice(0, 1200));
-write('females.txt', unique(censusNames.first_female).slice(0, 1500));
-write('last.txt', unique(censusNames.last.map(properCase)).slice(0, 2500));
+const english = {
+  males: unique(censusNames.first_male).slice(0, 1200),
+  females: unique(censusNames.first_female).slice(0, 1500),
+  surnames: unique(censusNames.last.map(properCase)).slice(0, 2500),
+};
+write('males.txt', english.males);
+write('females.txt', english.females);
+write('last.txt', english.surnames);
 
 // Cities and area codes: for every geographic area code, the city that NANPA lists as
 // served by it, with a ZIP code of that city and state. The two files are written from
@@ -151,7 +156,7 @@ write('country.txt', ['# The United States: the conventions the fields follow (s
   'title\tfemale\tMs.', 'national_id\tus-ssn',
   '# No phone lines: the area code and seven digits, 555-01NN with --fictional-phones']);
 
-// France and Germany, each in a folder of its own beside the United States' lists.
+// The other countries, each in a folder of its own beside the United States' lists.
 const subdivisions = new Set(JSON.parse(fs.readFileSync('/usr/share/iso-codes/json/iso_3166-2.json',
   'utf8'))['3166-2'].map((s) => s.code));
 // Every number a block can give is valid to libphonenumber, of the type wanted, and written as
@@ -163,7 +168,14 @@ function checkPhone(national, country, type, callingCode) {
     throw new Error(`${national}: not a valid ${type} number written as libphonenumber writes it`);
   }
 }
+// Where a country sets no numbers aside for fiction, its areas.txt holds 000 on every line, for
+// the window's phone line alone: no number in Italy, India or Switzerland starts with 000.
 const shared = { data, installed, subdivisions, checkPhone, domains: providers.map((p) => `${p}.`),
-  extensions: ['example.com', 'example.net', 'example.org', 'test'] };
+  extensions: ['example.com', 'example.net', 'example.org', 'test'], english, noPhoneArea: '000',
+  timeZoneAt };
 require('./france')(path.join(out, 'fr'), shared);
 require('./germany')(path.join(out, 'de'), shared);
+require('./italy')(path.join(out, 'it'), shared);
+require('./australia')(path.join(out, 'au'), shared);
+require('./india')(path.join(out, 'in'), shared);
+require('./switzerland')(path.join(out, 'ch'), shared);

@@ -123,13 +123,14 @@ function geoNamesRows(installed, country) {
     'cities500.txt'), 'utf8').split('\n').map((line) => line.split('\t')).filter((f) => f[8] === country);
 }
 
-// Each place's main row by its code (admin4): the most populous that is not a part of a place
-// (PPLX: GeoNames files a city's quarters under the city, some with the city's population).
-function mainRows(rows) {
+// Each place's main row by its code (admin4, or the admin field given): the most populous that is
+// not a part of a place (PPLX: GeoNames files a city's quarters under the city, some with the
+// city's population).
+function mainRows(rows, codeField = 13) {
   const main = new Map();
   const rank = (f) => [f[7] === 'PPLX' ? 0 : 1, Number(f[14])];
   for (const f of rows) {
-    const code = f[13];
+    const code = f[codeField];
     if (!code) continue;
     const [part, people] = rank(f);
     const [bestPart, bestPeople] = main.has(code) ? rank(main.get(code)) : [-1, -1];
