@@ -126,5 +126,6 @@ module.exports = function buildAustralia(out, { data, installed, subdivisions, c
     '# ACMA\'s numbers for use in drama: (02) NSW and ACT, (03) Victoria and Tasmania,',
     '# (07) Queensland, (08) South Australia, Western Australia and the Northern Territory',
     ...phones,
+    ...mailboxLetters([...english.males, ...english.females, ...english.surnames], {}),
   ]);
 };
