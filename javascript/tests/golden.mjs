@@ -5,7 +5,7 @@ import { readFile } from "node:fs/promises";
 const folder = new URL("../../engine/tests/golden/", import.meta.url);
 
 // The hostile lists, or for a case with "lists" those of its folder: places/, which has place
-// facts, fr/ and de/, which have conventions too.
+// facts, and the countries' folders (fr/, de/, ...), which have conventions too.
 export async function goldenFiles(testCase = {}) {
   const from = testCase.lists ? new URL(`${testCase.lists}/`, folder) : folder;
   const files = {};
@@ -14,7 +14,7 @@ export async function goldenFiles(testCase = {}) {
     files[name] = await readFile(new URL(name, from));
   }
   if (testCase.lists) files["places.txt"] = await readFile(new URL("places.txt", from));
-  if (testCase.lists === "fr" || testCase.lists === "de") {
+  if (testCase.lists && testCase.lists !== "places") {
     files["country.txt"] = await readFile(new URL("country.txt", from));
   }
   return files;
