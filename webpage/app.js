@@ -69,7 +69,8 @@ $("columns-none").addEventListener("click", () => checkColumns(false));
 // none; the default columns are checked to begin with.
 // The page paints before anything else happens: the engine is compiled and read, and the
 // workers started, once the first frame is on screen. Until the engine is ready the buttons
-// that need it are disabled (in the page's HTML).
+// that need it are disabled (in the page's HTML): Generate outright, the two Create buttons by
+// aria-disabled, so that a keyboard reaches them from the start and hears why they wait.
 const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 const columns = painted.then(() => createGenerator({ seed: 0 })).then((generator) => {
   const header = (fields) => new TextDecoder().decode(generator.write(0, { fields })).trim().split(",");
@@ -79,7 +80,9 @@ const columns = painted.then(() => createGenerator({ seed: 0 })).then((generator
 });
 const fieldOrder = columns.then(({ all }) => all);
 columns.then(() => {
-  for (const id of ["create-male", "create-female", "generate"]) $(id).disabled = false;
+  $("generate").disabled = false;
+  for (const id of ["create-male", "create-female"]) $(id).removeAttribute("aria-disabled");
+  $("engine-status").textContent = "";
 });
 
 // The checked columns in the engine's order, "all" for every one.
@@ -170,6 +173,7 @@ $("country").addEventListener("change", useShipped);
 // ---- One person ----
 
 async function createPerson(sex) {
+  if ($(`create-${sex}`).getAttribute("aria-disabled") === "true") return; // the engine is loading
   try {
     const { lists } = await chosenLists;
     const generator = await createGenerator({ lists, sex });

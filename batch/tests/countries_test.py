@@ -282,6 +282,8 @@ class CountriesTest(unittest.TestCase):
                 (good.replace(b"mailbox_letter\t\xc3\x9f\tss\r\n", b""), [], "not ASCII"),
                 (good.replace(b"code\tDE", b"code\tAT"), ["--fields", "all"],
                  "the country is 'DE' but"),
+                (good + b"\r\nphone\tnone", [], "'phone none' says the country has no numbers"),
+                (good.replace(b"phone\t030\t030 ", b"phone\t030\t(031) "), [], "its first group the area"),
             ]
             for content, args, message in cases:
                 with self.subTest(message=message):

@@ -331,19 +331,21 @@ class DatabaseTest(unittest.TestCase):
                 self.assertEqual(load.types(), {c: special[dialect].get(c, text[dialect])
                                                 for c in ALL_COLUMNS})
 
-    def test_french_and_german_people_load_intact(self):
-        # Accents, ß and apostrophes as the CSV has them; no national identifier: NULL.
-        columns = [c for c in ALL_COLUMNS if c != "ssn"]
+    def test_other_countries_people_load_intact(self):
+        # Accents, ß and apostrophes as the CSV has them; no national identifier, and in Italy
+        # and Switzerland no phone: NULL.
+        for country in ("fr", "de", "it", "ch"):
+            absent = ["ssn"] + (["area_code", "phone", "phone_e164"] if country in ("it", "ch") else [])
+            columns = [c for c in ALL_COLUMNS if c not in absent]
 
-        def exact(rows):
-            return [[decimal.Decimal(v) if c in ("latitude", "longitude") else v
-                     for c, v in zip(columns, row)] for row in rows]
-        for country in ("fr", "de"):
+            def exact(rows):
+                return [[decimal.Decimal(v) if c in ("latitude", "longitude") else v
+                         for c, v in zip(columns, row)] for row in rows]
             lists = os.path.join(SHIPPED, country)
             raw = batch("-n", "400", "--seed", "10", "--fields", ",".join(columns), "--as-of",
                         "2026-06-15", lists=lists)
             expected = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))[1:]
-            self.assertTrue(any(re.search("[éèçôßäöü']", "".join(row)) for row in expected))
+            self.assertTrue(any(re.search("[éèçôßäöüàòù']", "".join(row)) for row in expected))
             for database, recipe in [
                     (PostgresLoad, "-f sql --dialect postgresql | {psql}"),
                     (PostgresLoad, "-f sql --dialect postgresql --inserts | {psql}"),
@@ -354,7 +356,8 @@ class DatabaseTest(unittest.TestCase):
                     code, printed = load.run("{batch} --fields all --as-of 2026-06-15 " + recipe)
                     self.assertEqual(code, 0, printed)
                     self.assertEqual(exact(load.rows(columns=columns)), exact(expected))
-                    self.assertEqual(load.nulls("ssn"), 400)
+                    for column in absent:
+                        self.assertEqual(load.nulls(column), 400)
 
     def test_failed_or_cut_off_scripts_load_nothing(self):
         scripts = [(PostgresLoad, "postgresql", ["--dialect", "postgresql"], "{psql}"),

@@ -39,10 +39,10 @@ test("most default phones of the shipped lists are valid", async () => {
   assert.ok(share > 0.85 && share < 0.92, `${(100 * share).toFixed(1)}% valid`);
 });
 
-// France and Germany have only numbers set aside for fiction (ARCEP's, the Bundesnetzagentur's
-// Drama Numbers), written as libphonenumber writes them.
-const kinds = { fr: "FIXED_LINE", de: null };
-for (const country of ["fr", "de", "FR"]) {
+// France, Germany and Australia have only numbers set aside for fiction (ARCEP's, the
+// Bundesnetzagentur's Drama Numbers, ACMA's), written as libphonenumber writes them.
+const mobilePrefix = { fr: null, de: "01", au: "0491" };
+for (const country of ["fr", "de", "FR", "au"]) {
   test(`every ${country} phone is a valid fiction number of its country, written as libphonenumber writes it`, async () => {
     const areas = new Set();
     for (const person of await people({ country })) {
@@ -50,16 +50,24 @@ for (const country of ["fr", "de", "FR"]) {
       assert.ok(number.isValid(), `${person.phoneE164} is not valid`);
       assert.equal(number.country, country.toUpperCase());
       assert.equal(number.formatNational(), person.phone);
-      assert.equal(person.phone.split(" ")[0], person.areaCode);
-      const type = number.getType();
-      assert.ok(kinds[country.toLowerCase()] ? type === "FIXED_LINE"
-        : type === (person.areaCode.startsWith("01") ? "MOBILE" : "FIXED_LINE"), type);
+      assert.equal(person.phone.split(" ")[0].replace(/[()]/g, ""), person.areaCode);
+      const mobile = mobilePrefix[country.toLowerCase()];
+      assert.equal(number.getType(), mobile && person.areaCode.startsWith(mobile) ? "MOBILE" : "FIXED_LINE");
       assert.equal(person.ssn, undefined, "no national identifier");
       areas.add(person.areaCode);
     }
     assert.ok(areas.size >= 5, [...areas].join(" "));
   });
 }
+
+// Italy, India and Switzerland set no numbers aside for fiction: their people have none.
+test("people of countries without numbers for fiction have no phone fields", async () => {
+  for (const country of ["it", "in", "ch"]) {
+    for (const person of (await people({ country })).slice(0, 200)) {
+      assert.deepEqual([person.phone, person.phoneE164, person.areaCode, person.ssn], [undefined, undefined, undefined, undefined]);
+    }
+  }
+});
 
 test("an unknown country is refused, naming the countries, and lists come with no country", async () => {
   await assert.rejects(createGenerator({ country: "xx" }), { option: "country", message: /fr \(France\)/ });

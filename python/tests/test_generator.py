@@ -314,13 +314,16 @@ def test_to_pandas_without_pandas_says_so(monkeypatch):
         varnex.Generator(golden_lists(), seed=1).to_pandas(3)
 
 
-@pytest.mark.parametrize("code, country", [("fr", "FR"), ("DE", "DE"), ("us", "US")])
+@pytest.mark.parametrize("code, country", [("fr", "FR"), ("DE", "DE"), ("us", "US"), ("it", "IT"),
+                                           ("AU", "AU"), ("in", "IN"), ("ch", "CH")])
 def test_a_country_is_its_installed_folder(code, country):
     person = varnex.Generator(country=code, seed=4, as_of="2026-06-15").person(7)
     assert person == varnex.Generator(varnex.Lists.for_country(code), seed=4,
                                       as_of="2026-06-15").person(7)
     assert person.country == country
-    assert (person.ssn is None) == (country != "US")  # no safe form in France or Germany
+    assert (person.ssn is None) == (country != "US")  # no safe form outside the United States
+    # No numbers for fiction in Italy, India and Switzerland: no phone fields.
+    assert (person.phone is None) == (country in ("IT", "IN", "CH"))
     columns = varnex.Generator(country=code, seed=4).columns(3, fields="ssn,email")
     assert columns["ssn"] == ([None] * 3 if country != "US" else columns["ssn"])
     assert all(email.isascii() for email in columns["email"])

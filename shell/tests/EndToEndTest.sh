@@ -42,3 +42,22 @@ if xdotool search --onlyvisible --name '^About$' >/dev/null; then Fail "OK left 
 status=0
 XExit "$window" "$pid" || status=$?
 [[ $status -eq 0 ]] || Fail "Exit ended the program with $status (124: it did not end)"
+pid=
+
+# Started in a country's folder, the window shows that country's names and places by its own
+# seven lines: Italy's city line, and 000 where Italy has no numbers for fiction.
+cp -r "$(dirname "$0")/../../wordlists/it" "$folder/it"
+cd "$folder/it"
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnex v3\.0$' | head -n 1) ||
+  Fail "no window in Italy's folder"
+text=$(XIdentity "$window") || Fail "nothing on the clipboard in Italy's folder"
+mapfile -t lines <<<"${text//$'\r'/}"
+tr -d '\r' <males.txt | grep -xF "${lines[0]%% *}" >/dev/null || Fail "'${lines[0]}' is not a name of it/males.txt"
+tr -d '\r' <cities.txt | grep -xF "${lines[2]}" >/dev/null || Fail "'${lines[2]}' is not a line of it/cities.txt"
+[[ ${lines[2]} =~ ^[0-9]{5}\ .+\ [A-Z]{2}$ ]] || Fail "'${lines[2]}' is not Italy's city line"
+[[ ${lines[4]} =~ ^Phone:\ 000\ [1-9][0-9]{2}-[1-9][0-9]{3}$ ]] || Fail "'${lines[4]}'"
+status=0
+XExit "$window" "$pid" || status=$?
+[[ $status -eq 0 ]] || Fail "Exit in Italy's folder ended the program with $status"

@@ -237,9 +237,30 @@ test("a run and a person wait for lists still being read, and are made from them
   await context.close();
 });
 
+test("from the first frame the keyboard goes from Country to the Create buttons", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${server.origin}/index.html`, { waitUntil: "domcontentloaded" });
+  const focused = [];
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press("Tab");
+    focused.push(await page.evaluate(() => [document.activeElement.id,
+      document.activeElement.getAttribute("aria-disabled")]));
+  }
+  assert.deepEqual(focused.map(([id]) => id), ["country", "create-male", "create-female"]);
+  // While the engine loads the buttons say they wait; once it is ready a press makes a person.
+  await page.locator("#preview tbody tr").first().waitFor();
+  assert.equal(await page.locator("#create-male").getAttribute("aria-disabled"), null);
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("identity").value.includes("Phone: "));
+  await context.close();
+});
+
 test("a country's shipped lists: the file and the person are that country's", async () => {
   const { page, context } = await openPage();
-  for (const [country, folder] of [["France", "fr"], ["Germany", "de"]]) {
+  for (const [country, folder] of [["France", "fr"], ["Germany", "de"], ["Italy", "it"],
+    ["Australia", "au"], ["India", "in"], ["Switzerland", "ch"]]) {
     await page.getByLabel("Country", { exact: true }).selectOption({ label: country });
     await page.getByText(`Using the shipped lists of ${country}.`).waitFor();
     await fillRun(page, { Count: "3000", Sex: "mixed", Format: "sql", "SQL dialect": "postgresql",
