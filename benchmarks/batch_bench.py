@@ -71,7 +71,8 @@ all_s = seconds(run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"])
 line("CSV --fields all, 1 thread (people/s)", f"{n / all_s:,.0f}", f"default {n / csv_s:,.0f}",
      f"{all_s / csv_s:.2f}x", ">= 2,000,000/s")
 
-for code, country in (("fr", "France"), ("de", "Germany")):
+for code, country in (("fr", "France"), ("de", "Germany"), ("it", "Italy"), ("au", "Australia"),
+                      ("in", "India"), ("ch", "Switzerland")):
     every = run + ["-j", "1", "--fields", "all", "--as-of", "2026-06-15"]
     country_s, us_s = seconds_beside(every + ["-d", code], every)
     line(f"{country} --fields all, 1 thread (people/s)", f"{n / country_s:,.0f}",

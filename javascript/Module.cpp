@@ -220,8 +220,17 @@ public:
   std::string AsOf() const { return CivilDateText(style_.asOf); }
   // Whether the lists have place facts that agree with cities.txt.
   bool HasPlaces() { return lists_->Places().Usable(); }
-  // Whether the lists' country has a safe form of national identifier (ssn).
-  bool HasNationalId() { return !CountryLacks(lists_->Conventions(), Column::Ssn); }
+  // The fields the lists' country has no value for (no safe form of national identifier, no
+  // numbers for fiction), by their names in person objects, comma-separated.
+  std::string LackedFields() {
+    std::string names;
+    for (const Column column : AllColumns()) {
+      if (CountryLacks(lists_->Conventions(), column)) {
+        names += (names.empty() ? "" : ",") + std::string(FieldOf(column).camelName);
+      }
+    }
+    return names;
+  }
 
 private:
   ListFiles files_;
@@ -350,7 +359,7 @@ EMSCRIPTEN_BINDINGS(varnex_engine) {
       .function("personColumns", &Generator::PersonColumns)
       .function("asOf", &Generator::AsOf)
       .function("hasPlaces", &Generator::HasPlaces)
-      .function("hasNationalId", &Generator::HasNationalId);
+      .function("lackedFields", &Generator::LackedFields);
   emscripten::class_<Run>("Run")
       .constructor<>()
       .function("open", &Run::Open)

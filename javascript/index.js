@@ -253,7 +253,7 @@ export class Generator {
   #seed;
   #decoder = new TextDecoder("utf-8", { fatal: true });
   #places;
-  #nationalId;
+  #lacked;
   #everyField;
   #secret; // the HMAC key of the secret, or null
   #placeOfKey = new Map(); // recent keys' places: real data repeats its keys
@@ -263,8 +263,9 @@ export class Generator {
     this.#module = module;
     // Without place facts, person objects leave the place fields out.
     this.#places = core.hasPlaces();
-    // Where the country has no safe form of national identifier, person objects have no ssn.
-    this.#nationalId = core.hasNationalId();
+    // Where the country has no safe form of national identifier, person objects have no ssn,
+    // and where it sets no numbers aside for fiction, no phone fields.
+    this.#lacked = new Set(core.lackedFields().split(",").filter(Boolean));
     this.#everyField = this.#everyFieldPlan();
     this.#core = core;
     this.#seed = seed;
@@ -323,7 +324,7 @@ export class Generator {
     const rest = names.filter((name) => name !== "text");
     const all = this.#module.personFields();
     const columns = rest.length === 0 ? [] : checked(this.#core.personColumns(rest.join(",")))
-      .filter((k) => this.#nationalId || all[k].name !== "ssn"); // no safe form: no key
+      .filter((k) => !this.#lacked.has(all[k].name)); // no value in this country: no key
     const keys = columns.map((k) => all[k].name).concat(text ? ["text"] : []);
     return {
       asked: `${columns.join(",")}${text ? ";t" : ""}` || ";",
@@ -336,7 +337,7 @@ export class Generator {
   #everyFieldPlan() {
     const all = this.#module.personFields();
     const entries = all.map(({ name, number, place }, part) => ({ name, number, place, part }))
-      .filter(({ name, place }) => (this.#nationalId || name !== "ssn") && (this.#places || !place));
+      .filter(({ name, place }) => !this.#lacked.has(name) && (this.#places || !place));
     const firstPlace = entries.findIndex(({ place }) => place);
     entries.splice(firstPlace < 0 ? entries.length : firstPlace, 0,
       { name: "text", number: false, part: all.length });

@@ -43,6 +43,7 @@ few.email;
 for (const p of generator.people(3, { fields: ["all"] })) p.zip?.slice(0, 2);
 const french = await createGenerator({ country: "fr", seed: 1 });
 const german: Lists = await shippedLists("de");
+const swiss: string | undefined = (await createGenerator({ country: "ch", seed: 1 })).person(0).phone;
 const keyed = await createGenerator({ secret: "a secret of sixteen bytes or more" });
 const masked: string = (await keyed.personFor("customer-17")).key + (await keyed.peopleFor([1, 2n]))[1].email;
 const keyedFew = await keyed.personFor("c", { fields: ["phone"] });

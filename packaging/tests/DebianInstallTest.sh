@@ -95,6 +95,8 @@ assert all(row["country"] == "FR" and row["ssn"] is None for row in rows), rows
 people = varnex.Generator(country="fr", seed=3, as_of="2026-06-15").people(5)
 assert [p.email for p in people] == [row["email"] for row in rows]
 assert varnex.Generator(country="de", seed=3).person(0).country == "DE"
+assert [varnex.Generator(country=c, seed=3).person(0).country for c in ("it", "au", "in", "ch")] \
+    == ["IT", "AU", "IN", "CH"]
 PY
 rm "$root/tmp/fr.jsonl"
 for page in varnex varnex-batch; do

@@ -42,7 +42,7 @@ for file in varnex.exe varnex-batch.exe uninstall.exe LICENSE.txt WORDLIST-SOURC
   [[ -f $programs/$file ]] || Fail "no $file in $programs"
 done
 for list in males females last cities areas streets domains dom_exts places country fr/country \
-  fr/places de/country de/places; do
+  fr/places de/country de/places it/places au/country in/places ch/country; do
   cmp -s "$wordlists/$list.txt" "$programs/wordlists/$list.txt" || Fail "wordlists\\$list.txt differs"
 done
 

@@ -17,7 +17,8 @@ unzip -q "$zip" -d "$work"
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d)
 [[ $(wc -l <<<"$folder") -eq 1 ]] || Fail "the zip does not hold one folder"
 for file in varnex.exe varnex-batch.exe LICENSE.txt males.txt females.txt last.txt cities.txt places.txt \
-  areas.txt streets.txt domains.txt dom_exts.txt country.txt fr/country.txt de/places.txt; do
+  areas.txt streets.txt domains.txt dom_exts.txt country.txt fr/country.txt de/places.txt \
+  it/places.txt au/country.txt in/places.txt ch/country.txt; do
   [[ -f $folder/$file ]] || Fail "no $file beside the programs"
 done
 
