@@ -245,6 +245,42 @@ class MaskTest(unittest.TestCase):
             self.assertIn("in.csv, line 30001: 1 field where the header has 2", out.stderr.decode())
         self.assertFalse(os.path.exists(self.path("out")))
 
+    def test_quoted_line_breaks_across_the_stretches_threads_take(self):
+        # Megabytes of rows whose quoted notes hold line breaks, a few longer than what a thread
+        # takes at a time (a quarter of a megabyte), so that rows straddle every cut.
+        rng = random.Random(9)
+        rows = ["k,name,note\n"]
+        for i in range(40000):
+            note = rng.choice(['"a\nb"', "plain", '"%s"' % ("x\n" * rng.randrange(1, 400))])
+            rows.append("key%d,Qxzv,%s\n" % (i % 5000, note))
+        for at in (1000, 20000):
+            rows[at] = 'key1,Jxwq,"%s"\n' % ("wide line\n" * 60000)
+        good = "".join(rows)
+        outputs = []
+        for threads in ("1", "2", "4"):
+            outputs.append(self.ok("mask", "--key", "k", "--replace", "name=last_name", "-j",
+                                   threads, native(self.path("in.csv", good))))
+        self.assertEqual(outputs[1], outputs[0], "-j 2 and -j 1 differ")
+        self.assertEqual(outputs[2], outputs[0], "-j 4 and -j 1 differ")
+        csv.field_size_limit(1 << 24)
+        before = list(csv.reader(io.StringIO(good, newline="")))
+        after = list(csv.reader(io.StringIO(outputs[0].decode(), newline="")))
+        self.assertEqual([row[::2] for row in after], [row[::2] for row in before])
+        # The line of a bad row, and of a quote never closed at the end, whatever the threads.
+        middle = good.index("key7,", len(good) // 2)
+        ragged = good[:middle] + "ragged\n" + good[middle:]
+        unclosed = good + 'key9,Zvqx,"never closed\nx\n'
+        for bad, message in ((ragged, "line %d: 1 field where the header has 3"
+                              % (good.count("\n", 0, middle) + 1)),
+                             (unclosed, "line %d: a quote that is never closed"
+                              % (good.count("\n") + 1))):
+            for threads in ("1", "4"):
+                with self.subTest(message=message, threads=threads):
+                    out = run("mask", "--key", "k", "--replace", "name=last_name", "-d",
+                              native(LISTS), "-j", threads, native(self.path("bad.csv", bad)))
+                    self.assertEqual(out.returncode, 1)
+                    self.assertIn("bad.csv, " + message, out.stderr.decode())
+
     def test_a_secret_is_required_never_shown(self):
         source = self.path("in.csv", "k,name\na,b\n")
         target = self.path("out", "old content")

@@ -14,16 +14,19 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 EInputError::EInputError(const std::string& file, std::int64_t line, const std::string& problem)
-    : Exception(file + ", line " + IntToStr(line) + ": " + problem), file_(file), line_(line) {}
+    : Exception(file + ", line " + IntToStr(line) + ": " + problem), file_(file), line_(line),
+      problem_(problem) {}
 
 namespace {
 
@@ -237,7 +240,12 @@ private:
   RecordBuffer field_;
 };
 
-// Reads the input in stretches of whole rows, has threads mask them and writes them in order.
+// Reads the input in stretches, has threads mask them and writes them in order. The reader cuts
+// a stretch after its last line break without reading its rows, so that it costs the helpers
+// little; a line break inside a quoted field is not a row's end, so a stretch may end in the
+// middle of a row. Its helper then leaves that row's start over, and the writer, which takes the
+// stretches in order, masks it with the next stretch itself (the helper of the next one began in
+// the middle of a row, and what it made is dropped).
 class MaskPipeline {
 public:
   MaskPipeline(const WordLists& lists, const MaskSettings& settings, ByteSource& source,
@@ -270,14 +278,13 @@ public:
       }
     } catch (const std::system_error& e) {
       Stop(std::make_exception_ptr(EThreadError(
-               "cannot start thread " + IntToStr(static_cast<std::int64_t>(threads.size()) + 1) +
-               " of " + IntToStr(helpers) + " (" + e.what() + "); give fewer threads")),
-           0);
+          "cannot start thread " + IntToStr(static_cast<std::int64_t>(threads.size()) + 1) +
+          " of " + IntToStr(helpers) + " (" + e.what() + "); give fewer threads")));
     }
     try {
       helpers == 0 ? MaskHere() : Read();
     } catch (...) {
-      Stop(std::current_exception(), number_);
+      Stop(std::current_exception());
     }
     {
       const std::lock_guard lock(mutex_);
@@ -291,20 +298,37 @@ public:
       std::rethrow_exception(failure_);
     }
     WriteReady(); // what the helpers finished last
+    if (!rowStart_.empty()) { // the last stretch ended in the middle of a row
+      Masked rest;
+      rest.stretch.last = true;
+      rest.stretch.text = std::move(rowStart_);
+      MaskHereToo(rest);
+      Settle(rest);
+      sink_.Write(rest.out.View());
+    }
   }
 
 private:
   struct Stretch {
     std::uint64_t number = 0;
-    std::int64_t firstLine = 1;
+    bool last = false; // the input ends with it
     std::string text;
+  };
+  // A stretch masked: its rows, the lines they took, the bytes at its end that begin a row it
+  // does not finish, or what stopped it, with line numbers counted from the stretch's start.
+  struct Masked {
+    Stretch stretch;
+    RecordBuffer out;
+    std::int64_t lines = 0;
+    std::size_t rowStart = 0;
+    std::exception_ptr failure;
   };
 
   // The header row: the key column and the replaced columns, by name.
   void ReadHeader() {
     std::size_t end = std::string_view::npos;
     while ((end = text_.RowEnd(pending_, atEnd_)) == std::string_view::npos && !atEnd_) {
-      Fill();
+      Fill(pending_);
     }
     if (end == std::string_view::npos) {
       if (pending_.empty()) {
@@ -340,11 +364,12 @@ private:
     pending_.erase(0, end);
   }
 
-  void Fill() {
-    const std::size_t size = pending_.size();
-    pending_.resize(size + kStretchBytes);
-    const std::size_t read = source_.Read(pending_.data() + size, kStretchBytes);
-    pending_.resize(size + read);
+  // Appends a read's bytes to text; none at the input's end.
+  void Fill(std::string& text) {
+    const std::size_t size = text.size();
+    text.resize(size + kStretchBytes);
+    const std::size_t read = source_.Read(text.data() + size, kStretchBytes);
+    text.resize(size + read);
     atEnd_ = read == 0;
   }
 
@@ -354,7 +379,7 @@ private:
     RecordBuffer out;
     for (;;) {
       if (pending_.size() < kStretchBytes && !atEnd_) {
-        Fill();
+        Fill(pending_);
         continue;
       }
       out.Clear();
@@ -366,7 +391,7 @@ private:
         if (atEnd_) {
           throw EInputError(settings_.inputName, line_, "a quote that is never closed");
         }
-        Fill(); // a row longer than what was read
+        Fill(pending_); // a row longer than what was read
         continue;
       }
       sink_.Write(out.View());
@@ -375,34 +400,11 @@ private:
     }
   }
 
-  // Cuts the input into stretches of whole rows for the helpers to mask, and writes what they
-  // made in order.
+  // Cuts the input into stretches for the helpers to mask, each at least a stretch's size and
+  // ending after a line break, and writes what they made in order.
   void Read() {
     for (;;) {
-      if (pending_.size() < kStretchBytes && !atEnd_) {
-        Fill();
-        continue;
-      }
-      std::size_t cut = 0; // the end of the last whole row
-      for (std::size_t end; cut < pending_.size() &&
-                            (end = text_.RowEnd(std::string_view(pending_).substr(cut), atEnd_)) !=
-                                std::string_view::npos;) {
-        cut += end;
-        if (cut >= kStretchBytes) {
-          break;
-        }
-      }
-      if (cut == 0) {
-        if (pending_.empty()) {
-          return;
-        }
-        if (atEnd_) {
-          throw EInputError(settings_.inputName, line_, "a quote that is never closed");
-        }
-        Fill(); // a row longer than a stretch
-        continue;
-      }
-      Stretch stretch{number_++, line_, {}};
+      Stretch stretch{number_, false, {}};
       {
         const std::lock_guard lock(mutex_);
         if (!spareTexts_.empty()) {
@@ -410,10 +412,24 @@ private:
           spareTexts_.pop_back();
         }
       }
-      stretch.text.assign(pending_, 0, cut);
-      pending_.erase(0, cut);
-      line_ +=
-          static_cast<std::int64_t>(std::count(stretch.text.begin(), stretch.text.end(), '\n'));
+      stretch.text.assign(pending_); // what the last stretch left: the start of a line
+      std::size_t cut = std::string::npos;
+      while (!atEnd_ && (stretch.text.size() < kStretchBytes ||
+                         (cut = stretch.text.rfind('\n')) == std::string::npos)) {
+        Fill(stretch.text);
+      }
+      if (atEnd_) {
+        stretch.last = true;
+        cut = stretch.text.size();
+      } else {
+        ++cut; // past the line break
+      }
+      pending_.assign(stretch.text, cut);
+      stretch.text.resize(cut);
+      if (stretch.text.empty()) {
+        return;
+      }
+      ++number_;
       {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(stretch));
@@ -430,59 +446,85 @@ private:
         }
         changed_.wait(lock, [&] { return failure_ || ready_.count(written_) > 0; });
       }
+      if (atEnd_) {
+        return;
+      }
     }
   }
 
-  // Takes the first stretch queued, masks it (unlocked) and keeps it for writing; a failure
-  // stops the run.
-  void MaskQueued(RowMasker& masker, std::unique_lock<std::mutex>& lock) {
-    Stretch stretch = std::move(queue_.front());
-    queue_.erase(queue_.begin());
-    RecordBuffer out;
-    if (!spareBuffers_.empty()) {
-      out = std::move(spareBuffers_.back());
-      spareBuffers_.pop_back();
-    }
-    lock.unlock();
-    out.Clear();
+  // Masks a stretch, its lines counted from its start; what stops it is kept for the writer,
+  // which alone knows whether the stretch began at a row's start.
+  static void MaskStretch(RowMasker& masker, Masked& masked) {
+    masked.out.Clear();
+    masked.failure = nullptr;
     try {
-      masker.Mask(stretch.text, stretch.firstLine, true, out);
+      const auto [bytes, lines] =
+          masker.Mask(masked.stretch.text, 0, masked.stretch.last, masked.out);
+      masked.lines = lines;
+      masked.rowStart = masked.stretch.text.size() - bytes;
     } catch (...) {
-      lock.lock();
-      Fail(std::current_exception(), stretch.number);
-      return;
+      masked.failure = std::current_exception();
     }
-    lock.lock();
-    ready_.emplace(stretch.number, std::move(out));
-    spareTexts_.push_back(std::move(stretch.text));
-    changed_.notify_all();
   }
 
   void Work() {
     try {
       RowMasker masker(lists_, settings_, plan_, columnBytes_);
       std::unique_lock lock(mutex_);
-      // After a failure, the stretches before the failed one are still masked: one of them
-      // may hold an earlier failure, which is the one to tell.
-      const auto due = [&] {
-        return !queue_.empty() && (!failure_ || queue_.front().number < failedStretch_);
-      };
       for (;;) {
-        changed_.wait(lock, [&] { return failure_ || done_ || due(); });
-        if (!due()) {
+        changed_.wait(lock, [&] { return failure_ || done_ || !queue_.empty(); });
+        if (failure_ || queue_.empty()) {
           return;
         }
-        MaskQueued(masker, lock);
+        Masked masked;
+        masked.stretch = std::move(queue_.front());
+        queue_.pop_front();
+        if (!spareBuffers_.empty()) {
+          masked.out = std::move(spareBuffers_.back());
+          spareBuffers_.pop_back();
+        }
+        lock.unlock();
+        MaskStretch(masker, masked);
+        lock.lock();
+        ready_.emplace(masked.stretch.number, std::move(masked));
+        changed_.notify_all();
       }
     } catch (...) {
-      Stop(std::current_exception(), 0);
+      Stop(std::current_exception());
     }
+  }
+
+  // The reading thread's own masker, for the rows that begin in one stretch and end in another.
+  void MaskHereToo(Masked& masked) {
+    if (!writerMasker_) {
+      writerMasker_.emplace(lists_, settings_, plan_, columnBytes_);
+    }
+    MaskStretch(*writerMasker_, masked);
+  }
+
+  // Takes a stretch masked, in order: raises what stopped it, with the input's line, and keeps
+  // the start of a row it did not finish for the next stretch.
+  void Settle(Masked& masked) {
+    if (masked.failure) {
+      try {
+        std::rethrow_exception(masked.failure);
+      } catch (const EInputError& e) {
+        throw EInputError(e.File(), line_ + e.Line(), e.Problem());
+      }
+    }
+    if (masked.rowStart > 0) {
+      if (masked.stretch.last) {
+        throw EInputError(settings_.inputName, line_ + masked.lines, "a quote that is never closed");
+      }
+      rowStart_.assign(masked.stretch.text, masked.stretch.text.size() - masked.rowStart);
+    }
+    line_ += masked.lines;
   }
 
   // Writes the stretches due, in order, from the reading thread.
   void WriteReady() {
     for (;;) {
-      RecordBuffer due;
+      Masked due;
       {
         std::unique_lock lock(mutex_);
         const auto found = ready_.find(written_);
@@ -492,27 +534,29 @@ private:
         due = std::move(found->second);
         ready_.erase(found);
       }
-      sink_.Write(due.View());
+      if (!rowStart_.empty()) { // the stretch before ended in the middle of a row
+        rowStart_ += due.stretch.text;
+        due.stretch.text.swap(rowStart_);
+        rowStart_.clear();
+        MaskHereToo(due);
+      }
+      Settle(due);
+      sink_.Write(due.out.View());
       {
         const std::lock_guard lock(mutex_);
         ++written_;
-        spareBuffers_.push_back(std::move(due));
+        spareBuffers_.push_back(std::move(due.out));
+        spareTexts_.push_back(std::move(due.stretch.text));
       }
       changed_.notify_all();
     }
   }
 
-  // A failure ends the run. Of failures in several stretches, the earliest stretch's is told,
-  // as one thread would have met it first: stretches are taken in order, so any earlier one is
-  // being masked still, and may fail yet.
-  void Stop(std::exception_ptr failure, std::uint64_t stretch) {
+  // A failure ends the run.
+  void Stop(std::exception_ptr failure) {
     const std::lock_guard lock(mutex_);
-    Fail(failure, stretch);
-  }
-  void Fail(std::exception_ptr failure, std::uint64_t stretch) { // under the lock
-    if (!failure_ || stretch < failedStretch_) {
+    if (!failure_) {
       failure_ = failure;
-      failedStretch_ = stretch;
     }
     changed_.notify_all();
   }
@@ -524,21 +568,22 @@ private:
   DelimitedText text_;
   ColumnPlan plan_;
   std::vector<ValueBytes> columnBytes_;
-  std::string pending_; // read and not yet cut into stretches
+  std::string pending_; // read and not yet masked, or not yet in a stretch
   bool atEnd_ = false;
-  std::int64_t line_ = 1; // of the first row pending
+  std::int64_t line_ = 1; // of the first row not yet written
   std::uint64_t number_ = 0;
+  std::string rowStart_; // the start of a row that the stretch written last did not finish
+  std::optional<RowMasker> writerMasker_;
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<Stretch> queue_;
-  std::map<std::uint64_t, RecordBuffer> ready_;
+  std::deque<Stretch> queue_;
+  std::map<std::uint64_t, Masked> ready_;
   std::vector<RecordBuffer> spareBuffers_; // written, for masking into again
-  std::vector<std::string> spareTexts_;    // masked, for reading into again
+  std::vector<std::string> spareTexts_;    // written, for reading into again
   std::uint64_t written_ = 0;
   bool done_ = false;
   std::exception_ptr failure_;
-  std::uint64_t failedStretch_ = 0;
 };
 
 } // namespace

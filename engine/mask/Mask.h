@@ -29,10 +29,12 @@ public:
   const char* ClassName() const noexcept override { return "EInputError"; }
   const std::string& File() const noexcept { return file_; }
   std::int64_t Line() const noexcept { return line_; }
+  const std::string& Problem() const noexcept { return problem_; }
 
 private:
   std::string file_;
   std::int64_t line_;
+  std::string problem_;
 };
 
 struct MaskSettings {
