@@ -1,7 +1,7 @@
 // Australia's folder. See wordlists/SOURCES.md.
 'use strict';
 
-const { write, sampleByPopulation, capitalise, mailboxLetters } = require('./lists');
+const { write, sampleByPopulation, capitalise, mailboxLetters, writeNames } = require('./lists');
 const { geoNamesRows } = require('./france');
 
 // One line of cities.txt for about every 2,500 people.
@@ -32,9 +32,7 @@ function localityName(upper) {
 module.exports = function buildAustralia(out, { data, installed, subdivisions, checkPhone, domains, extensions, english, timeZoneAt }) {
   // Australia has no public name lists by sex of its own: the English-language lists of the
   // United States' Census serve.
-  write(out, 'males.txt', english.males);
-  write(out, 'females.txt', english.females);
-  write(out, 'last.txt', english.surnames);
+  writeNames(out, english, {});
 
   // Delivery localities with their postcode, state, council area and point; GeoNames' people of
   // a place of the same name in the same state weigh each within its state.

@@ -1,7 +1,7 @@
 // Germany's folder. See wordlists/SOURCES.md.
 'use strict';
 
-const { write, sampleByPopulation, capitalise, mailboxLetters } = require('./lists');
+const { write, sampleByPopulation, capitalise, mailboxLetters, fakerNames, writeNames } = require('./lists');
 const { geoNamesRows, mainRows } = require('./france');
 
 // One line of cities.txt for about every 8,300 people.
@@ -31,12 +31,9 @@ module.exports = function buildGermany(out, { data, installed, subdivisions, che
   // Names: faker-js's German first names by sex (from Wiktionary's lists of frequent names), and
   // the commonest surnames as @zxcvbn-ts/language-de ranks them.
   const faker = data('@faker-js/faker').de;
-  const males = [...new Set(faker.person.first_name.male)];
-  const females = [...new Set(faker.person.first_name.female)];
+  const { males, females } = fakerNames(faker);
   const surnames = [...new Set(data('@zxcvbn-ts/language-de/src/lastnames.json').map(capitalise))];
-  write(out, 'males.txt', males, { utf8: true });
-  write(out, 'females.txt', females, { utf8: true });
-  write(out, 'last.txt', surnames, { utf8: true });
+  writeNames(out, { males, females, surnames });
 
   // Municipalities: GeoNames' main row under each municipality key (admin4), with its names
   // (the postal names are German, GeoNames' first name may be English: Munich).

@@ -3,7 +3,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { write, sampleByPopulation, mailboxLetters } = require('./lists');
+const { write, sampleByPopulation, mailboxLetters, fakerNames, writeNames } = require('./lists');
 
 // One line of cities.txt for about every 121,000 people.
 const kLines = 10000;
@@ -52,13 +52,8 @@ const kStates = {
 
 module.exports = function buildIndia(out, { installed, data, subdivisions, domains, extensions, noPhoneArea }) {
   // Names: faker-js's Indian English first names by sex and surnames.
-  const faker = data('@faker-js/faker').en_IN;
-  const males = [...new Set(faker.person.first_name.male)];
-  const females = [...new Set(faker.person.first_name.female)];
-  const surnames = [...new Set(faker.person.last_name.generic)];
-  write(out, 'males.txt', males, { utf8: true });
-  write(out, 'females.txt', females, { utf8: true });
-  write(out, 'last.txt', surnames, { utf8: true });
+  const { males, females, surnames } = fakerNames(data('@faker-js/faker').en_IN);
+  writeNames(out, { males, females, surnames });
 
   // GeoNames' postal codes: country, PIN, post office, state, state code, district, district
   // code, sub-district, empty, latitude, longitude, accuracy. No table gives a district's people,

@@ -1,7 +1,7 @@
 // Italy's folder. See wordlists/SOURCES.md.
 'use strict';
 
-const { write, sampleByPopulation, mailboxLetters } = require('./lists');
+const { write, sampleByPopulation, mailboxLetters, fakerNames, writeNames } = require('./lists');
 const { geoNamesRows, mainRows } = require('./france');
 
 // One line of cities.txt for about every 5,900 people.
@@ -16,13 +16,8 @@ const kRegions = {
 
 module.exports = function buildItaly(out, { data, installed, subdivisions, domains, extensions, noPhoneArea }) {
   // Names: faker-js's Italian first names by sex and surnames.
-  const faker = data('@faker-js/faker').it;
-  const males = [...new Set(faker.person.first_name.male)];
-  const females = [...new Set(faker.person.first_name.female)];
-  const surnames = [...new Set(faker.person.last_name.generic)];
-  write(out, 'males.txt', males, { utf8: true });
-  write(out, 'females.txt', females, { utf8: true });
-  write(out, 'last.txt', surnames, { utf8: true });
+  const { males, females, surnames } = fakerNames(data('@faker-js/faker').it);
+  writeNames(out, { males, females, surnames });
 
   // The comuni (ISTAT) with their CAP, province and 2011 population; GeoNames files each under
   // its ISTAT code (admin3), which gives its point and time zone.

@@ -67,4 +67,21 @@ function mailboxLetters(names, own) {
     .map(([letter, ascii]) => `mailbox_letter\t${letter}\t${ascii}`);
 }
 
-module.exports = { write, sampleByPopulation, capitalise, mailboxLetters };
+// The first names by sex and the surnames of faker-js's locales, each name once, in their order.
+function fakerNames(...locales) {
+  const union = (pick) => [...new Set(locales.flatMap(pick))];
+  return {
+    males: union((l) => l.person.first_name.male),
+    females: union((l) => l.person.first_name.female),
+    surnames: union((l) => l.person.last_name.generic),
+  };
+}
+
+// The three lists of names: UTF-8, unless options say otherwise.
+function writeNames(folder, { males, females, surnames }, options = { utf8: true }) {
+  write(folder, 'males.txt', males, options);
+  write(folder, 'females.txt', females, options);
+  write(folder, 'last.txt', surnames, options);
+}
+
+module.exports = { write, sampleByPopulation, capitalise, mailboxLetters, fakerNames, writeNames };

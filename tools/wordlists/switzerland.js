@@ -3,7 +3,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { write, sampleByPopulation, mailboxLetters } = require('./lists');
+const { write, sampleByPopulation, mailboxLetters, fakerNames, writeNames } = require('./lists');
 const { geoNamesRows } = require('./france');
 
 // One line of cities.txt for about every 870 people.
@@ -23,13 +23,8 @@ const kCantons = {
 module.exports = function buildSwitzerland(out, { data, installed, subdivisions, domains, extensions, noPhoneArea }) {
   // Names: faker-js's Swiss German and Swiss French first names by sex, and their surnames.
   const faker = data('@faker-js/faker');
-  const union = (pick) => [...new Set([...pick(faker.de_CH), ...pick(faker.fr_CH)])];
-  const males = union((l) => l.person.first_name.male);
-  const females = union((l) => l.person.first_name.female);
-  const surnames = union((l) => l.person.last_name.generic);
-  write(out, 'males.txt', males, { utf8: true });
-  write(out, 'females.txt', females, { utf8: true });
-  write(out, 'last.txt', surnames, { utf8: true });
+  const { males, females, surnames } = fakerNames(faker.de_CH, faker.fr_CH);
+  writeNames(out, { males, females, surnames });
 
   // Postcodes with their locality, municipality and canton (one locality a postcode; those of a
   // post office, "Lausanne 27", and Liechtenstein's left out). GeoNames' place of the locality's
