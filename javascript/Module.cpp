@@ -150,7 +150,8 @@ public:
     return Guarded([&] {
       const std::uint64_t first = Whole(start);
       CheckRange(first, count);
-      return PeopleOf(count, plan, [&](unsigned i, Record& record) { maker_->Make(first + i, record); });
+      return PeopleOf(count, plan,
+                      [&](unsigned i, Record& record) { maker_->Make(first + i, record); });
     });
   }
 
@@ -184,7 +185,10 @@ private:
       const std::size_t textAt = plan.find(";t");
       for (std::size_t at = 0; at < std::min(textAt, plan.size());) {
         int index = 0;
-        at = static_cast<std::size_t>(std::from_chars(plan.data() + at, plan.data() + plan.size(), index).ptr - plan.data()) + 1;
+        at = static_cast<std::size_t>(
+                 std::from_chars(plan.data() + at, plan.data() + plan.size(), index).ptr -
+                 plan.data()) +
+             1;
         planned_.push_back(AllColumns().at(static_cast<std::size_t>(index)));
       }
       planText_ = plan.empty() || textAt != std::string::npos;

@@ -170,9 +170,9 @@ public:
       text.Reserve(room);
       parsed.Append(record, text);
       const std::string_view value = text.View();
-      PyList_SET_ITEM(values.ptr(), static_cast<Py_ssize_t>(i),
-                      PyUnicode_DecodeUTF8(value.data(), static_cast<Py_ssize_t>(value.size()),
-                                           "strict"));
+      PyList_SET_ITEM(
+          values.ptr(), static_cast<Py_ssize_t>(i),
+          PyUnicode_DecodeUTF8(value.data(), static_cast<Py_ssize_t>(value.size()), "strict"));
     }
     return values;
   }
@@ -402,8 +402,8 @@ PYBIND11_MODULE(_varnex, module) {
       .def_property_readonly("as_of", &Generator::AsOf)
       .def("person", &Generator::Person, py::arg("index"))
       .def("people", &Generator::People, py::arg("start"), py::arg("count"))
-      .def("columns", &Generator::Columns, py::arg("start"), py::arg("count"),
-           py::arg("fields"), py::arg("arrays"))
+      .def("columns", &Generator::Columns, py::arg("start"), py::arg("count"), py::arg("fields"),
+           py::arg("arrays"))
       .def("columns_at", &Generator::ColumnsAt, py::arg("places"), py::arg("fields"),
            py::arg("arrays"))
       .def("person_at", &Generator::PersonAt, py::arg("seed"), py::arg("index"))

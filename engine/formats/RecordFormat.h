@@ -79,7 +79,6 @@ std::vector<ColumnWrite> ColumnWrites(const FormatOptions& options,
                                       const std::vector<ValueBytes>& columnBytes,
                                       const std::bitset<256>& bytes, bool blankAtEnds);
 
-
 // The writers, each in its own file.
 std::unique_ptr<RecordFormat> MakeTextFormat();
 std::unique_ptr<RecordFormat> MakeDelimitedFormat(char separator, const FormatOptions& options,

@@ -172,13 +172,14 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       mailboxLetters.emplace_back(f[1], f[2]);
     } else {
       fail("'" + key +
-           "' is not a convention; they are code, calling_code, trunk_prefix, city_line, street_address, "
-           "house_numbers, title, national_id, phone (or phone none) and mailbox_letter");
+           "' is not a convention; they are code, calling_code, trunk_prefix, city_line, "
+           "street_address, house_numbers, title, national_id, phone (or phone none) and "
+           "mailbox_letter");
     }
   }
   if (noPhones && !phones.empty()) {
     throw EWordListError(shownName + ": 'phone none' says the country has no numbers for "
-                             "fiction, but phone blocks are given too",
+                                     "fiction, but phone blocks are given too",
                          kCountryFileName);
   }
   windowsStreet = numberFirst && streetParts[0].empty() && streetParts[1] == " " &&
@@ -216,10 +217,11 @@ std::string Country::CityLine(std::string_view city, std::string_view state, std
   std::string line;
   for (std::size_t i = 0; i < cityLine.size();) {
     bool replaced = false;
-    for (const auto& [marker, value] : {std::pair<std::string_view, std::string_view>{"{city}", city},
-                                        {"{state}", state},
-                                        {"{zip}", zip},
-                                        {"{county_code}", countyCode}}) {
+    for (const auto& [marker, value] :
+         {std::pair<std::string_view, std::string_view>{"{city}", city},
+          {"{state}", state},
+          {"{zip}", zip},
+          {"{county_code}", countyCode}}) {
       if (std::string_view(cityLine).substr(i, marker.size()) == marker) {
         line += value;
         i += marker.size();

@@ -96,7 +96,8 @@ PlaceTable::PlaceTable(const std::string* placesBytes, const std::string& places
            i + 1);
       return;
     }
-    const std::string cityLine = country.CityLine(row.CityName(), row.State(), row.Zip(), row.CountyCode());
+    const std::string cityLine =
+        country.CityLine(row.CityName(), row.State(), row.Zip(), row.CountyCode());
     if (cityLine != cities.Get(i)) {
       Fail(where + " (\"" + cityLine + "\") and " + citiesName + ", line " +
                IntToStr(std::int64_t{i} + 1) + " (\"" + std::string(cities.Get(i)) +

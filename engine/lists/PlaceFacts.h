@@ -12,8 +12,9 @@
 inline constexpr const char* kPlaceFactsName = "places.txt";
 
 // One line of the place facts: nine fields, tab-separated, that describe the same line of
-// cities.txt ("Springfield, IL 62701"), and a tenth where the place's county has a code. Kept small (the line and where its fields end), so that
-// a country's thousands of lines stay in the processor's cache.
+// cities.txt ("Springfield, IL 62701"), and a tenth where the place's county has a code. Kept
+// small (the line and where its fields end), so that a country's thousands of lines stay in the
+// processor's cache.
 struct PlaceFacts {
   static constexpr std::size_t kFields = 10;
   static constexpr std::size_t kRequiredFields = 9;
@@ -33,7 +34,7 @@ struct PlaceFacts {
   std::string_view Latitude() const { return Field(6); }  // 39.80000, decimal degrees
   std::string_view Longitude() const { return Field(7); } // -89.64950
   std::string_view TimeZone() const { return Field(8); }  // America/Chicago
-  // RM: the part of the county's ISO 3166-2 code after the hyphen; empty in a line without it.
+  // RM: the county's code as the post writes it (Italy's province); empty in a line without it.
   std::string_view CountyCode() const { return ends[9] == ends[8] ? std::string_view() : Field(9); }
 };
 

@@ -1,44 +1,12 @@
 #include "engine/mask/DelimitedRows.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
-namespace {
-
-// Where the first of the two bytes is in text from from on, or npos. Eight bytes at a time: the
-// lowest byte a word's test marks is exact, as rows are short and their line break near.
-std::size_t FindEither(std::string_view text, std::size_t from, char a, char b) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  const std::uint64_t aa = kOnes * static_cast<unsigned char>(a);
-  const std::uint64_t bb = kOnes * static_cast<unsigned char>(b);
-  std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    const std::uint64_t x = word ^ aa;
-    const std::uint64_t y = word ^ bb;
-    const std::uint64_t found = ((x - kOnes) & ~x & kHighs) | ((y - kOnes) & ~y & kHighs);
-    if (found != 0) {
-      return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-    }
-  }
-  for (; i < text.size(); ++i) {
-    if (text[i] == a || text[i] == b) {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
-
-} // namespace
+#include "engine/formats/ByteScan.h"
 
 std::size_t DelimitedText::RowEnd(std::string_view text, bool last) const {
   const std::size_t none = std::string_view::npos;
   // Only a quote that starts a field opens a quoted one.
   for (std::size_t from = 0;;) {
-    const std::size_t at = quotes ? FindEither(text, from, '\n', '"') : text.find('\n', from);
+    const std::size_t at = quotes ? FindAny<false, '\n', '"'>(text, from) : text.find('\n', from);
     if (at == none || text[at] == '\n') {
       return at != none ? at + 1 : last && !text.empty() ? text.size() : none;
     }

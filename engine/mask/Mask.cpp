@@ -514,7 +514,8 @@ private:
     }
     if (masked.rowStart > 0) {
       if (masked.stretch.last) {
-        throw EInputError(settings_.inputName, line_ + masked.lines, "a quote that is never closed");
+        throw EInputError(settings_.inputName, line_ + masked.lines,
+                          "a quote that is never closed");
       }
       rowStart_.assign(masked.stretch.text, masked.stretch.text.size() - masked.rowStart);
     }

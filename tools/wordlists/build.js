@@ -56,9 +56,7 @@ const english = {
   females: unique(censusNames.first_female).slice(0, 1500),
   surnames: unique(censusNames.last.map(properCase)).slice(0, 2500),
 };
-write('males.txt', english.males);
-write('females.txt', english.females);
-write('last.txt', english.surnames);
+lists.writeNames(out, english, {});
 
 // Cities and area codes: for every geographic area code, the city that NANPA lists as
 // served by it, with a ZIP code of that city and state. The two files are written from
