@@ -131,7 +131,7 @@ public:
   val PersonColumns(const std::string& names) {
     return Guarded([&] {
       const std::vector<Column> columns = ParseColumns(names);
-      if (NeedsPlaces(columns)) {
+      if (NeedsPlaces(columns, lists_->Conventions())) {
         lists_->Places().Require();
       }
       val indexes = val::array();

@@ -157,7 +157,7 @@ public:
                     const std::string& replacement) {
     const Replacement parsed = ParseReplacement("column=" + replacement);
     RecordMaker& maker = Maker();
-    if (NeedsPlaces(parsed.Fields())) {
+    if (NeedsPlaces(parsed.Fields(), utf8Lists_->Conventions())) {
       utf8Lists_->Places().Require();
     }
     const std::size_t room = parsed.Longest(columnBytes_);
@@ -183,7 +183,7 @@ private:
                      MakeOne makeOne) {
     const std::vector<Column> columns = fields ? ParseColumns(*fields) : DefaultColumns();
     Maker(); // the lists, checked
-    if (NeedsPlaces(columns)) {
+    if (NeedsPlaces(columns, utf8Lists_->Conventions())) {
       utf8Lists_->Places().Require();
     }
     const auto size = static_cast<py::ssize_t>(count);

@@ -52,6 +52,10 @@ COUNTRIES = {
            "houses": 120, "city": "{zip} {city_name}", "zip": r"^[1-9]\d{3}$",
            "zones": {"Europe/Zurich"}, "box": (45.8, 47.9, 5.9, 10.5)},
 }
+# Switzerland's titles are those of the canton's majority language (FSO): German, but French in
+# these cantons and Italian in Ticino.
+SWISS_TITLES = {**{canton: {"male": "M.", "female": "Mme"} for canton in
+                   ("FR", "GE", "JU", "NE", "VD", "VS")}, "TI": {"male": "Sig.", "female": "Sig.ra"}}
 # Australia's numbers for drama (ACMA) by the area its state dials, and the fiction mobiles.
 AUSTRALIAN_AREAS = {"NSW": "02", "ACT": "02", "VIC": "03", "TAS": "03", "QLD": "07", "SA": "08",
                     "WA": "08", "NT": "08"}
@@ -121,7 +125,9 @@ class CountriesTest(unittest.TestCase):
     def test_each_field_agrees_with_the_others(self):
         for country, rules in COUNTRIES.items():
             for row in rows(country, 20000, "--seed", "21", "--unique-emails"):
-                self.assertEqual(row["title"], rules["titles"][row["sex"]], row)
+                titles = SWISS_TITLES.get(row["state"], rules["titles"]) if country == "ch" else \
+                    rules["titles"]
+                self.assertEqual(row["title"], titles[row["sex"]], row)
                 self.assertEqual(row["country"], rules["code"])
                 self.assertEqual(row["city"], rules["city"].format(**row))
                 self.assertRegex(row["zip"], rules["zip"])
@@ -284,6 +290,9 @@ class CountriesTest(unittest.TestCase):
                  "the country is 'DE' but"),
                 (good + b"\r\nphone\tnone", [], "'phone none' says the country has no numbers"),
                 (good.replace(b"phone\t030\t030 ", b"phone\t030\t(031) "), [], "its first group the area"),
+                (good + b"\r\ntitle\tmale\tHerr Dr.\tBY  BE", [], "separated by single spaces"),
+                (good + b"\r\ntitle\tmale\tM.\tBY\r\ntitle\tmale\tHerr\tBE BY", [],
+                 "line 38: the male title in BY is given twice"),
             ]
             for content, args, message in cases:
                 with self.subTest(message=message):
@@ -293,6 +302,15 @@ class CountriesTest(unittest.TestCase):
                     self.assertEqual(out.returncode, 1)
                     self.assertIn(message, out.stderr.decode("utf-8"))
                     self.assertFalse(os.path.exists(output))
+            # Titles by state come from the place facts, which this folder no longer has.
+            with open(os.path.join(folder, "country.txt"), "wb") as f:
+                f.write(good + b"\r\ntitle\tmale\tHerr Dr.\tBY")
+            os.remove(os.path.join(folder, "places.txt"))
+            self.assertEqual(run("-n", "10", lists=folder).returncode, 0)
+            out = run("-n", "10", "-o", output, "--fields", "title", lists=folder)
+            self.assertEqual(out.returncode, 1)
+            self.assertIn("places.txt", out.stderr.decode("utf-8"))
+            self.assertFalse(os.path.exists(output))
         for args in (["--country", "xx"], ["--country", "fr", "-d", LISTS]):
             out = subprocess.run([PROGRAM, *args], capture_output=True, timeout=TIMEOUT)
             self.assertEqual(out.returncode, 2, out)

@@ -46,6 +46,7 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
   lines.SetText(std::string(bytes));
   std::set<std::string> seen; // the keys given once
   bool titles[2] = {false, false};
+  std::set<std::string> stateTitleSeen; // "male GE"
   for (std::int32_t i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines.Get(i);
     const std::int64_t lineNumber = std::int64_t{i} + 1;
@@ -118,16 +119,35 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
         fail("house numbers run from a lowest of 1 or more to a highest of at most 99999");
       }
     } else if (key == "title") {
-      want(2, "male or female, then the title");
+      if (f.size() != 3 && f.size() != 4) {
+        fail("'title' wants male or female, then the title, then, for some states only, "
+             "their codes separated by spaces, tab-separated");
+      }
       if (f[1] != "male" && f[1] != "female") {
         fail("a title is for male or female");
       }
       const bool male = f[1] == "male";
-      if (titles[male ? 0 : 1]) {
-        fail("the " + std::string(f[1]) + " title is given twice");
+      if (f.size() == 3) {
+        if (titles[male ? 0 : 1]) {
+          fail("the " + std::string(f[1]) + " title is given twice");
+        }
+        titles[male ? 0 : 1] = true;
+        (male ? maleTitle : femaleTitle) = f[2];
+        continue;
       }
-      titles[male ? 0 : 1] = true;
-      (male ? maleTitle : femaleTitle) = f[2];
+      if (f[3].empty() || f[3].front() == ' ' || f[3].back() == ' ' ||
+          f[3].find("  ") != std::string_view::npos) {
+        fail("the states of a title are their codes, separated by single spaces, as GE VD");
+      }
+      for (std::size_t start = 0; start <= f[3].size();) {
+        const std::size_t space = std::min(f[3].find(' ', start), f[3].size());
+        const std::string state(f[3].substr(start, space - start));
+        if (!stateTitleSeen.insert(std::string(f[1]) + " " + state).second) {
+          fail("the " + std::string(f[1]) + " title in " + state + " is given twice");
+        }
+        stateTitles.push_back({state, male, std::string(f[2])});
+        start = space + 1;
+      }
     } else if (key == "national_id") {
       want(1, "us-ssn or none");
       if (f[1] == "us-ssn") {

@@ -66,6 +66,23 @@ public:
   bool windowsStreet = true; // "1234 Main St": the window's number, a space, the street
   std::string maleTitle = "Mr.";
   std::string femaleTitle = "Ms.";
+  // Titles of the places in some states, where their language writes them otherwise
+  // (Switzerland's French-speaking cantons: M. and Mme); the others' are the two above.
+  struct StateTitle {
+    std::string state; // as the place facts' state: GE
+    bool male = true;
+    std::string title;
+  };
+  std::vector<StateTitle> stateTitles;
+  // The title of a person of that sex in that state.
+  std::string_view TitleIn(std::string_view state, bool male) const {
+    for (const StateTitle& t : stateTitles) {
+      if (t.male == male && t.state == state) {
+        return t.title;
+      }
+    }
+    return male ? maleTitle : femaleTitle;
+  }
   NationalId nationalId = NationalId::UsSsn;
   // Empty: the area code and the window's seven digits (555-01NN for fiction), unless noPhones.
   std::vector<PhoneBlock> phones;

@@ -261,7 +261,7 @@ public:
       const std::vector<Column> taken = replacement.Fields();
       fields.insert(fields.end(), taken.begin(), taken.end());
     }
-    if (NeedsPlaces(fields)) {
+    if (NeedsPlaces(fields, lists_.Conventions())) {
       lists_.Places().Require();
     }
     columnBytes_ = ColumnBytesOf(lists_, settings_.style);

@@ -89,6 +89,9 @@ std::vector<ValueBytes> ColumnBytesOf(const WordLists& lists, const RecordStyle&
   column(Column::BirthDate) = Fixed("0123456789-", 10);
   column(Column::BirthDateUs) = Fixed("0123456789/", 8);
   column(Column::Title) = AnyOf({country.maleTitle, country.femaleTitle});
+  for (const Country::StateTitle& title : country.stateTitles) {
+    column(Column::Title).Add(title.title);
+  }
   for (const ValueBytes& part : {mailboxInitial, mailboxLastName, uniqueDigits}) {
     column(Column::Username) += part;
   }

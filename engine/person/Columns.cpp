@@ -64,7 +64,7 @@ std::vector<Column> ParseColumns(std::string_view names) {
   return columns;
 }
 
-bool NeedsPlaces(const std::vector<Column>& columns) {
+bool NeedsPlaces(const std::vector<Column>& columns, const Country& country) {
   return std::any_of(columns.begin(), columns.end(),
-                     [](Column column) { return FieldOf(column).placeFact; });
+                     [&](Column column) { return TakesPlace(country, column); });
 }

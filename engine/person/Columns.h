@@ -79,8 +79,13 @@ inline bool CountryLacks(const Country& country, Column column) noexcept {
          ((column == Column::Phone || column == Column::PhoneE164 || column == Column::AreaCode) &&
           country.noPhones);
 }
-// Whether the record has a value for the field: not for place fields without place facts, nor
-// for a field the country lacks.
+// Whether the field's value comes from the place facts for a country's people: the place
+// fields, and the title where the country has titles by state.
+inline bool TakesPlace(const Country& country, Column column) noexcept {
+  return FieldOf(column).placeFact || (column == Column::Title && !country.stateTitles.empty());
+}
+// Whether the record has a value for the field: not for fields that take its place without
+// place facts, nor for a field the country lacks.
 bool FieldHasValue(Column column, const Record& record) noexcept;
 // Whether a format writes the field's values as numbers (unquoted).
 inline bool IsNumber(Column column) {
@@ -102,5 +107,5 @@ const std::vector<Column>& AllColumns();
 // "all". Raises EOptionError for an unknown name, a repeated one or an empty list.
 std::vector<Column> ParseColumns(std::string_view names);
 
-// Whether any of the columns is a place field.
-bool NeedsPlaces(const std::vector<Column>& columns);
+// Whether any of the columns takes the place facts for the country's people.
+bool NeedsPlaces(const std::vector<Column>& columns, const Country& country);

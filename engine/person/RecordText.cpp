@@ -385,7 +385,7 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
 const FieldInfo& FieldOf(Column column) noexcept { return kFields[static_cast<std::size_t>(column)]; }
 
 bool FieldHasValue(Column column, const Record& record) noexcept {
-  if (FieldOf(column).placeFact) {
+  if (TakesPlace(*record.country, column)) {
     return record.place != nullptr;
   }
   return !CountryLacks(*record.country, column);

@@ -16,7 +16,11 @@ inline std::string_view FirstNameOf(const Record& r) noexcept { return r.firstNa
 inline std::string_view LastNameOf(const Record& r) noexcept { return r.lastName; }
 inline std::string_view CityOf(const Record& r) noexcept { return r.city; }
 inline std::string_view AreaCodeOf(const Record& r) noexcept { return r.areaCode; }
+// Where the country has titles by state, the record has its place (NeedsPlaces).
 inline std::string_view TitleOf(const Record& r) noexcept {
+  if (!r.country->stateTitles.empty()) {
+    return r.country->TitleIn(r.place->State(), r.male);
+  }
   return r.male ? r.country->maleTitle : r.country->femaleTitle;
 }
 std::string_view CardBrandOf(const Record& record) noexcept;

@@ -5,7 +5,7 @@
 
 RunPlan PlanRun(const WordLists& lists, const RunSettings& settings) {
   CheckEntriesFor(settings.format.kind, lists);
-  if (NeedsPlaces(settings.format.columns)) {
+  if (NeedsPlaces(settings.format.columns, lists.Conventions())) {
     lists.Places().Require();
   }
   std::vector<ValueBytes> columnBytes = ColumnBytesOf(lists, settings.style);

@@ -20,6 +20,9 @@ const kCantons = {
   GE: [506343, 'fr'], JU: [73709, 'fr'],
 };
 
+// The titles of the cantons whose majority speaks French or Italian; German's are the country's.
+const kTitles = { fr: ['M.', 'Mme'], it: ['Sig.', 'Sig.ra'] };
+
 module.exports = function buildSwitzerland(out, { data, installed, subdivisions, domains, extensions, noPhoneArea }) {
   // Names: faker-js's Swiss German and Swiss French first names by sex, and their surnames.
   const faker = data('@faker-js/faker');
@@ -80,8 +83,14 @@ module.exports = function buildSwitzerland(out, { data, installed, subdivisions,
   write(out, 'country.txt', [
     '# Switzerland: the conventions the fields follow (see the README)',
     'code\tCH', 'calling_code\t41', 'trunk_prefix\t0', 'city_line\t{zip} {city}',
-    'street_address\t{street} {number}', 'house_numbers\t1\t120', 'title\tmale\tHerr',
-    'title\tfemale\tFrau', 'national_id\tnone',
+    'street_address\t{street} {number}', 'house_numbers\t1\t120',
+    '# Titles in the language of the canton\'s majority',
+    'title\tmale\tHerr', 'title\tfemale\tFrau',
+    ...Object.entries(kTitles).flatMap(([language, [male, female]]) => {
+      const cantons = Object.keys(kCantons).filter((c) => kCantons[c][1] === language).sort().join(' ');
+      return [`title\tmale\t${male}\t${cantons}`, `title\tfemale\t${female}\t${cantons}`];
+    }),
+    'national_id\tnone',
     '# OFCOM sets no numbers aside for fiction: no phone fields',
     'phone\tnone',
     ...mailboxLetters([...males, ...females, ...surnames], { 'ä': 'ae', 'ö': 'oe', 'ü': 'ue', 'Ä': 'ae', 'Ö': 'oe', 'Ü': 'ue' }),
