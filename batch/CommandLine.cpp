@@ -144,9 +144,9 @@ std::optional<BatchCommand> ParseCommandLine(int argc, const char* const* argv) 
                  "on that day is from MIN to MAX, as 18-65")
       ->type_name("MIN-MAX");
   app.add_option("--keys", keys,
-                 "One person for each key of FILE (a line each), the\n"
-                 "same person for the same key and secret, the key\n"
-                 "first in place of id")
+                 "One person for each key of FILE (a line each; -\n"
+                 "for standard input), the same person for the same\n"
+                 "key and secret, the key first in place of id")
       ->type_name("FILE");
   app.add_option("--secret-file", secretFile,
                  "The secret that keys people (default: the\n"

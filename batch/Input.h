@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-// Where rows to mask come from: a file, or standard input ("-"), read as bytes.
+// Where rows to mask or keys come from: a file, a pipe, or standard input ("-"), read as bytes.
 class Input : public ByteSource {
 public:
   // Raises EFOpenError where the file cannot be opened.
@@ -16,6 +16,10 @@ public:
 
   // Raises EStreamError where the system fails to read.
   std::size_t Read(char* buffer, std::size_t size) override;
+  // All the bytes up to the end; raises EStreamError as Read does.
+  std::string ReadToEnd();
+  // "standard input" or the file's name, for messages.
+  const std::string& Name() const { return name_; }
 
 private:
   std::FILE* file_;

@@ -8,8 +8,6 @@
 #include "engine/formats/EntryCheck.h"
 #include "engine/run/Run.h"
 
-#include "classlib/core/FileRead.h"
-
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -43,8 +41,9 @@ int main(int argc, char** argv) {
     std::string keysText; // what the keys point into
     if (command->keysFile) {
       const std::string secret = ReadSecret(command->secretFile); // a usage error comes first
-      keysText = ReadWholeFile(*command->keysFile);
-      keys = RunKeys{*command->keysFile, CutKeys(keysText), MakePersonKeys(secret)};
+      Input keysInput(*command->keysFile);
+      keysText = keysInput.ReadToEnd();
+      keys = RunKeys{keysInput.Name(), CutKeys(keysText), MakePersonKeys(secret)};
       settings.count = keys.keys.size();
       settings.keys = &keys;
     }

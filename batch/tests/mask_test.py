@@ -122,6 +122,9 @@ class MaskTest(unittest.TestCase):
         out = self.ok("--keys", native(self.path("keys.txt")), "--fields", "first_name",
                       "-f", "jsonl")
         self.assertEqual([json.loads(line)["key"] for line in out.splitlines()], ["a", "", "b", "c"])
+        # The same keys from standard input, which may be a pipe.
+        self.assertEqual(self.ok("--keys", "-", "--fields", "first_name", "-f", "jsonl",
+                                 stdin=b"a\r\n\r\nb\nc"), out)
         self.assertEqual(list(self.people_of(["", "a"]).keys()), ["", "a"])
         script = self.ok("--keys", native(self.path("keys.txt")), "-f", "sql", "--dialect",
                          "sqlite", "--fields", "email,first_name").decode("utf-8")
