@@ -61,7 +61,11 @@ csv_s, bare_s = seconds_beside(run + ["-j", "1"], [bare, str(n)])
 line("CSV, 1 thread, /dev/null (identities/s)", f"{n / csv_s:,.0f}", f"bare loop {n / bare_s:,.0f}",
      f"{bare_s / csv_s:.0%}", ">= 40%")
 
-for what, extra in (("CSV", []), ("CSV --fields all", ["--fields", "all", "--as-of", "2026-06-15"])):
+# Fields added since are left out, so that both sides write the same bytes.
+previous_all = subprocess.run([previous, "--seed", "1", "-n", "1", "--fields", "all"], cwd=lists,
+                              capture_output=True, check=True).stdout.decode().splitlines()[0]
+for what, extra in (("CSV", []), ("CSV, its --fields all", ["--fields", previous_all, "--as-of",
+                                                           "2026-06-15"])):
     now_s, previous_s = seconds_beside(run + ["-j", "1"] + extra,
                                        [previous, "--seed", "1", "-n", str(n), "-j", "1"] + extra)
     line(f"{what}, 1 thread, beside the previous binary", f"{n / now_s:,.0f}",
