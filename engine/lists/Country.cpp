@@ -46,7 +46,6 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
   lines.SetText(std::string(bytes));
   std::set<std::string> seen; // the keys given once
   bool titles[2] = {false, false};
-  std::set<std::string> stateTitleSeen; // "male GE"
   for (std::int32_t i = 0; i < lines.Count(); ++i) {
     const std::string_view line = lines.Get(i);
     const std::int64_t lineNumber = std::int64_t{i} + 1;
@@ -142,7 +141,8 @@ Country::Country(std::string_view bytes, std::string name) : shownName(std::move
       for (std::size_t start = 0; start <= f[3].size();) {
         const std::size_t space = std::min(f[3].find(' ', start), f[3].size());
         const std::string state(f[3].substr(start, space - start));
-        if (!stateTitleSeen.insert(std::string(f[1]) + " " + state).second) {
+        if (std::any_of(stateTitles.begin(), stateTitles.end(),
+                        [&](const StateTitle& t) { return t.male == male && t.state == state; })) {
           fail("the " + std::string(f[1]) + " title in " + state + " is given twice");
         }
         stateTitles.push_back({state, male, std::string(f[2])});
